@@ -1,0 +1,28 @@
+# lumivex_plugin_module(<target> OUTPUT_NAME <name> SOURCES ... LIBS ...)
+# A plug-in is a shared module that exports only what its version script
+# names; symbols of the static libraries it links stay inside.
+function(lumivex_plugin_module target)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME;EXPORTS;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  if(ARG_OUTPUT_DIRECTORY)
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY})
+  endif()
+  if(ARG_EXPORTS)
+    target_link_options(${target} PRIVATE "-Wl,--version-script=${ARG_EXPORTS}" "-Wl,--exclude-libs,ALL"
+                        "-Wl,--no-undefined")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_EXPORTS})
+  endif()
+endfunction()
+
+# lumivex_test(<target> SOURCES ... LIBS ...): one GoogleTest executable whose
+# tests ctest runs one per process, so process-wide singletons start fresh.
+function(lumivex_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ${ARG_PROPERTIES})
+endfunction()
