@@ -1,6 +1,7 @@
 #pragma once
 // The value record of a parameter and the small records that cross the
 // framework interfaces.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
