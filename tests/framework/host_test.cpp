@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/chost_v1.h"
+#include "framework/image.h"
 #include "support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;
-
-namespace {
-
-// A pointer of the image type without an image: the events only watch it.
-std::shared_ptr<image> image_stand_in(const std::shared_ptr<int>& owner)
-{
-    return std::shared_ptr<image>(owner, reinterpret_cast<image*>(owner.get()));
-}
-
-}  // namespace
 
 TEST(Host, DefaultAnswers)
 {
@@ -37,6 +28,10 @@ TEST(Host, DefaultAnswers)
     argb_color colour{0.5f, 0.25f, 0.125f, 1.0f};
     EXPECT_FALSE(host.display_to_working_color(colour));
     EXPECT_EQ(colour, (argb_color{0.5f, 0.25f, 0.125f, 1.0f}));
+    image picture(2, 2, argb_8bit);
+    picture.row(0)[0] = 7;
+    EXPECT_FALSE(host.convert_to_display(picture));
+    EXPECT_EQ(picture.row(0)[0], 7);
 
     EXPECT_FALSE(host.has_pending_changes());
     EXPECT_FALSE(host.has_unknown_parameters());
@@ -84,11 +79,11 @@ TEST(Host, ForwardsACopyOfEveryEventSynchronouslyWithoutKeepingImagesAlive)
 {
     auto component = std::make_shared<test_component>();
     chost_v1 host(component);
-    auto owner_a = std::make_shared<int>(1);
-    auto owner_b = std::make_shared<int>(2);
+    std::weak_ptr<image> watch;
     {
-        auto source = image_stand_in(owner_a);
-        auto result = image_stand_in(owner_b);
+        auto source = std::make_shared<image>(4, 4, argb_float);
+        auto result = std::make_shared<image>(4, 4, argb_float);
+        watch = source;
         host.post_event(host_event(event_render, object_id("Strength"), source, result));
         ASSERT_EQ(component->handled.size(), 1u);
         const host_event& seen = component->handled[0].event;
@@ -97,9 +92,6 @@ TEST(Host, ForwardsACopyOfEveryEventSynchronouslyWithoutKeepingImagesAlive)
         EXPECT_EQ(seen.first.lock(), source);
         EXPECT_EQ(seen.second.lock(), result);
     }
-    std::weak_ptr<int> watch = owner_a;
-    owner_a.reset();
-    owner_b.reset();
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(component->handled[0].event.first.expired());
     EXPECT_TRUE(component->handled[0].event.second.expired());
