@@ -49,10 +49,17 @@ void BM_LookupUhdFrame(benchmark::State& state)
     constexpr std::size_t width = 3840, height = 2160;
     lut_argb<32> table(lut_init_identity);
     seven_anchor_theme().apply_theme(table, 200.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    // Arg 0: noise, every pixel far from the last (worst case for the cache);
+    // arg 1: a smooth picture-like gradient.
     std::vector<argb_color> frame(width * height);
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    for (argb_color& p : frame) p = {1.0f, unit(rng), unit(rng), unit(rng)};
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            const float u = float(x) / float(width - 1), v = float(y) / float(height - 1);
+            frame[y * width + x] = state.range(0) == 0 ? argb_color{1.0f, unit(rng), unit(rng), unit(rng)}
+                                                       : argb_color{1.0f, u, v, (u + v) * 0.5f};
+        }
     std::vector<argb_color> out(frame.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < frame.size(); ++i) out[i] = table.lookup(frame[i]);
@@ -61,7 +68,7 @@ void BM_LookupUhdFrame(benchmark::State& state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(frame.size()));
     state.counters["Mpixel/s"] = benchmark::Counter(double(frame.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_LookupUhdFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupUhdFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
