@@ -1,0 +1,22 @@
+#include "hosts/ps/ps_descriptor_registry.h"
+
+namespace zt1::test {
+
+ps_descriptor_registry& ps_descriptor_registry::process()
+{
+    static ps_descriptor_registry registry;
+    return registry;
+}
+
+void ps_descriptor_registry::put(const std::string& key, ps_descriptor descriptor, bool persistent)
+{
+    entries_[key] = entry{std::move(descriptor), persistent};
+}
+
+const ps_descriptor_registry::entry* ps_descriptor_registry::find(const std::string& key) const
+{
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+}  // namespace zt1::test

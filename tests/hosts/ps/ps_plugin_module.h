@@ -1,0 +1,24 @@
+#pragma once
+// A filter module loaded with dlopen, as Photoshop loads an 8bf.
+#include <string>
+
+#include "platform/pssdk/ps_filter_record.h"
+
+namespace zt1::test {
+
+class ps_plugin_module {
+public:
+    // Throws std::runtime_error when the module or its PluginMain is missing.
+    explicit ps_plugin_module(const std::string& path);
+    ~ps_plugin_module();
+    ps_plugin_module(const ps_plugin_module&) = delete;
+    ps_plugin_module& operator=(const ps_plugin_module&) = delete;
+
+    ps_plugin_main entry() const { return entry_; }
+
+private:
+    void* handle_ = nullptr;
+    ps_plugin_main entry_ = nullptr;
+};
+
+}  // namespace zt1::test
