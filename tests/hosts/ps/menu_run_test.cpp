@@ -16,6 +16,7 @@ TEST(PsFakeHostMenuRun, CallsParametersPrepareStartFinishInOrder)
     EXPECT_NE(host->data(), 0);
     // The filter's one-byte parameters handle stays with the host, its dialog byte consumed.
     EXPECT_EQ(host->parameter_bytes(), std::vector<std::uint8_t>{0});
+    EXPECT_EQ(host->log().count("newProc 1 -> "), 1u);
     EXPECT_TRUE(invert_dialog_requested());
     EXPECT_EQ(invert_runs(), 1);
     // One progress report per channel.

@@ -31,6 +31,7 @@ ps_fake_host::ps_fake_host(const std::string& module_path) : module_(module_path
     active_host = this;
     ps_set_active_heap(&state_.handles);
     state_.handles.on_misuse = [this](const std::string& what) { state_.report_misuse(what); };
+    state_.handles.on_call = [this](const std::string& what) { state_.log.add(what); };
     state_.binding.bind(state_.document);
 }
 

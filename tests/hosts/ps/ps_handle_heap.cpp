@@ -9,41 +9,59 @@ namespace {
 
 ps_handle_heap* active_heap = nullptr;
 
+std::string handle_text(Handle h)
+{
+    return std::to_string(reinterpret_cast<std::uintptr_t>(h));
+}
+
 Handle new_proc(std::int32_t size)
 {
-    return active_heap ? active_heap->make(size) : nullptr;
+    if (!active_heap)
+        return nullptr;
+    Handle h = active_heap->make(size);
+    active_heap->report_call("newProc " + std::to_string(size) + " -> " + (h ? handle_text(h) : "null"));
+    return h;
 }
 
 void dispose_proc(Handle h)
 {
-    if (active_heap)
-        active_heap->dispose(h);
+    if (!active_heap)
+        return;
+    active_heap->report_call("disposeProc " + handle_text(h));
+    active_heap->dispose(h);
 }
 
 std::int32_t get_size_proc(Handle h)
 {
-    return active_heap ? std::max(active_heap->size(h), std::int32_t{0}) : 0;
+    if (!active_heap)
+        return 0;
+    active_heap->report_call("getSizeProc " + handle_text(h));
+    return std::max(active_heap->size(h), std::int32_t{0});
 }
 
 OSErr set_size_proc(Handle h, std::int32_t size)
 {
-    return active_heap && active_heap->resize(h, size) ? noErr : memFullErr;
+    if (!active_heap)
+        return memFullErr;
+    const bool ok = active_heap->resize(h, size);
+    active_heap->report_call("setSizeProc " + handle_text(h) + " " + std::to_string(size) + (ok ? "" : " failed"));
+    return ok ? noErr : memFullErr;
 }
 
 Ptr lock_proc(Handle h, Boolean)
 {
-    return active_heap ? active_heap->lock(h) : nullptr;
+    if (!active_heap)
+        return nullptr;
+    active_heap->report_call("lockProc " + handle_text(h));
+    return active_heap->lock(h);
 }
 
 void unlock_proc(Handle h)
 {
-    if (active_heap)
-        active_heap->unlock(h);
-}
-
-std::string handle_text(Handle h)
-{
-    return std::to_string(reinterpret_cast<std::uintptr_t>(h));
+    if (!active_heap)
+        return;
+    active_heap->report_call("unlockProc " + handle_text(h));
+    active_heap->unlock(h);
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ public:
     bool fail_new = false;
     // Told about misuse (foreign handles, double dispose).
     std::function<void(const std::string&)> on_misuse;
+    // Told about every call of the module through procs().
+    std::function<void(const std::string&)> on_call;
+
+    void report_call(const std::string& what) const
+    {
+        if (on_call)
+            on_call(what);
+    }
 
 private:
     struct block {
