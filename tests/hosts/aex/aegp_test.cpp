@@ -51,6 +51,7 @@ TEST(HostAegp, WorldsOfEachType)
     EXPECT_EQ(pf.data, base32);
     EXPECT_EQ(host.worlds().depth_of(pf), pixel_depth::float32);
     EXPECT_EQ(host.worlds().live_aegp_worlds(), 1);
+    EXPECT_EQ(host.worlds().live_aegp_world_handles(), std::vector<AEGP_WorldH>{w});
     EXPECT_EQ(s.world->AEGP_Dispose(w), 0);
     EXPECT_EQ(host.worlds().live_aegp_worlds(), 0);
     EXPECT_NE(s.world->AEGP_Dispose(w), 0);

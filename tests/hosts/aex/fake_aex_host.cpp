@@ -96,6 +96,7 @@ PF_InData fake_aex_host::make_in_data(effect_instance* inst)
 
 PF_Err fake_aex_host::send(A_long cmd, effect_instance* inst, PF_EffectWorld* output, void* extra)
 {
+    if (cmd == PF_Cmd_PARAMS_SETUP && !inst) return params_setup();
     PF_InData in = make_in_data(inst);
     PF_OutData out{};
     out.sequence_data = in.sequence_data;
@@ -106,15 +107,17 @@ PF_Err fake_aex_host::send(A_long cmd, effect_instance* inst, PF_EffectWorld* ou
     }
     params.push_back(nullptr);
 
+    // Suites are counted per command only while no other command runs.
     const int before = suites_.outstanding();
-    const bool alone = ++in_flight_ == 1;
+    const bool alone_at_start = ++in_flight_ == 1;
+    const int ticket = ++started_;
     log_.add("command", fmt::format("cmd {} instance {}", cmd, inst ? inst->number : 0));
     PF_OutData* previous_out = current_out;
     current_out = &out;
     const PF_Err err = module_->entry_point()(PF_Cmd(cmd), &in, &out, params.data(), output, extra);
     current_out = previous_out;
     log_.add("result", fmt::format("cmd {} instance {} -> {}", cmd, inst ? inst->number : 0, err));
-    if (alone && suites_.outstanding() != before)
+    if (alone_at_start && started_ == ticket && suites_.outstanding() != before)
         log_.violation(fmt::format("command {} returned with {} suites still acquired", cmd,
                                    suites_.outstanding() - before));
     --in_flight_;

@@ -132,6 +132,7 @@ private:
     mutable std::mutex mutex_;
     PF_OutData last_out_{};
     std::atomic<int> in_flight_{0};
+    std::atomic<int> started_{0};
 };
 
 }  // namespace zt1::fake_aex

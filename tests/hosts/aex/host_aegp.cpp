@@ -81,7 +81,7 @@ A_Err host_aegp::new_effect_stream(AEGP_EffectRefH effect, PF_ParamIndex index, 
     *stream = nullptr;
     object* e = find(effect, object::effect, "AEGP_GetNewEffectStreamByIndex");
     if (!e) return aegp_error;
-    if (index <= 0 || std::size_t(index) >= e->instance->params.size()) {
+    if (index < 0 || std::size_t(index) >= e->instance->params.size()) {
         log_.add("AEGP_GetNewEffectStreamByIndex", fmt::format("index {} -> invalid", index));
         return PF_Err_INVALID_INDEX;
     }

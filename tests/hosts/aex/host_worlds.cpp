@@ -210,6 +210,15 @@ pixel_depth host_worlds::depth_of(const PF_EffectWorld& world) const
     return (world.world_flags & PF_WorldFlag_DEEP) ? pixel_depth::bits16 : pixel_depth::bits8;
 }
 
+std::vector<AEGP_WorldH> host_worlds::live_aegp_world_handles() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<AEGP_WorldH> out;
+    for (const auto& e : entries_)
+        if (e->aegp && e->live) out.push_back(reinterpret_cast<AEGP_WorldH>(e.get()));
+    return out;
+}
+
 int host_worlds::live_pf_worlds() const
 {
     std::lock_guard lock(mutex_);

@@ -40,6 +40,8 @@ public:
     // pixels, others by PF_WorldFlag_DEEP.
     pixel_depth depth_of(const PF_EffectWorld& world) const;
 
+    // Live AEGP worlds in the order they were made (an effect's own grids).
+    std::vector<AEGP_WorldH> live_aegp_world_handles() const;
     int live_pf_worlds() const;
     int live_aegp_worlds() const;
     // The next `n` new worlds (either kind) are refused.

@@ -1,4 +1,6 @@
 #include "hosts/aex/fake_host_fixture.h"
+#include "platform/aesdk/pf_suites.h"
+#include "platform/aesdk/suite_cache.h"
 
 using namespace zt1::fake_aex;
 using namespace zt1::fake_aex::testing;
@@ -105,4 +107,30 @@ TEST(HostParameters, ReturnMessagesLongerThanTheFieldAreCaught)
     ASSERT_EQ(host.log().violations().size(), 1u);
     EXPECT_NE(host.log().violations()[0].find("300 characters"), std::string::npos);
     EXPECT_EQ(std::string(host.last_out().return_msg), std::string(255, 'x'));
+}
+
+TEST(HostParameters, ParameterUiCallbacksAreKeptPerInstance)
+{
+    fake_aex_host host(inverting_effect());
+    effect_instance& inst = apply_effect(host, pattern8(2, 2));
+    zt1::ae_suite_cache suites(host_suites::basic_suite());
+    const auto* utils = suites.get<PF_ParamUtilsSuite3>(kPFParamUtilsSuite, 3);
+    PF_ParamDef def = inst.params[1];
+    def.ui_flags = PF_PUI_INVISIBLE;
+    EXPECT_EQ(utils->PF_UpdateParamUI(inst.effect_ref(), 1, &def), PF_Err_NONE);
+    EXPECT_EQ(inst.params[1].ui_flags, PF_PUI_INVISIBLE);
+    EXPECT_EQ(utils->PF_UpdateParamUI(inst.effect_ref(), 3, &def), PF_Err_INVALID_INDEX);
+
+    const auto* ui = suites.get<PF_EffectUISuite1>(kPFEffectUISuite, 1);
+    EXPECT_EQ(ui->PF_SetOptionsButtonName(inst.effect_ref(), "Open GUI"), PF_Err_NONE);
+    EXPECT_EQ(host.options_button_name(), "Open GUI");
+
+    PF_CustomUIInfo info{};
+    info.events = PF_CustomEFlag_COMP | PF_CustomEFlag_LAYER | PF_CustomEFlag_EFFECT;
+    EXPECT_EQ(host.register_ui(inst.effect_ref(), &info), PF_Err_NONE);
+    EXPECT_EQ(host.log().count("register_ui", "events 7"), 1u);
+
+    EXPECT_EQ(open_dialog(host, inst), PF_Err_NONE);
+    EXPECT_EQ(host.log().count("command", "cmd 9 instance 1"), 1u);
+    EXPECT_TRUE(host.log().violations().empty());
 }
