@@ -24,6 +24,9 @@ void unregister(CVSTGUITimer* t) {
 }
 }  // namespace
 
+// One address for every module part: messages are compared by pointer.
+const IdStringPtr CVSTGUITimer::kMsgTimer = "timer";
+
 CVSTGUITimer::CVSTGUITimer(CBaseObject* target, std::uint32_t fireTime, bool doStart)
     : target_(target), fireTime_(fireTime) {
     if (target_) target_->timerTarget_.store(true, std::memory_order_release);

@@ -18,7 +18,7 @@ public:
     using Callback = std::function<void(CVSTGUITimer*)>;
 
     // The message the target's notify receives, with the timer as sender.
-    static constexpr IdStringPtr kMsgTimer = "timer";
+    static const IdStringPtr kMsgTimer;
 
     CVSTGUITimer(CBaseObject* target, std::uint32_t fireTime = 100, bool doStart = false);
     CVSTGUITimer(Callback callback, std::uint32_t fireTime = 100, bool doStart = true);
