@@ -119,14 +119,17 @@ TEST(VstguiFrameWindow, ZoomResizesTheChildAndKeysAndWheelArrive) {
         std::int32_t onKeyUp(const VstKeyCode&, CFrame*) override { return -1; }
     } keys;
     frame->registerKeyboardHook(&keys);
+    // Modifiers are read when the key is dispatched.
     test::set_modifiers(false, true, false);
     test::key_event(host, '0', U'0', true);
-    test::key_event(host, VK_LEFT, 0, true);
+    ASSERT_TRUE(test::pump_until([&] { return keys.down.size() >= 1; }));
     test::set_modifiers(false, false, false);
+    test::key_event(host, VK_LEFT, 0, true);
     ASSERT_TRUE(test::pump_until([&] { return keys.down.size() >= 2; }));
     EXPECT_EQ(keys.down[0].character, '0');
     EXPECT_EQ(keys.down[0].modifier, MODIFIER_CONTROL);
     EXPECT_EQ(keys.down[1].virt, VKEY_LEFT);
+    EXPECT_EQ(keys.down[1].modifier, 0);
 
     test::mouse_wheel(host, 100, 50, 120);
     ASSERT_TRUE(test::pump_until([&] { return !log.empty() && log.back().find(":wheel:") != std::string::npos; }));
