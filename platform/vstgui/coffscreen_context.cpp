@@ -1,0 +1,17 @@
+#include "platform/vstgui/coffscreen_context.h"
+
+namespace VSTGUI {
+
+COffscreenContext::COffscreenContext(SharedPointer<CBitmap> bitmap)
+    : CDrawContext(bitmap->getPlatformBitmap()->getSurface(), bitmap->getPlatformBitmap()->getScaleFactor()),
+      bitmap_(std::move(bitmap)) {}
+
+SharedPointer<COffscreenContext> COffscreenContext::create(CFrame*, CCoord width, CCoord height,
+                                                           double scaleFactor) {
+    if (!(width > 0) || !(height > 0)) return nullptr;
+    auto bitmap = makeOwned<CBitmap>(CPoint(width, height), scaleFactor);
+    if (bitmap->isEmpty()) return nullptr;
+    return owned(new COffscreenContext(std::move(bitmap)));
+}
+
+}  // namespace VSTGUI
