@@ -6,6 +6,7 @@
 // RT_GROUP_ICON look in the same table.
 #include <cstddef>
 
+#include "platform/win32/win_error.h"
 #include "platform/win32/win_types.h"
 
 struct lumivex_resource {

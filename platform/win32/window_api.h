@@ -8,6 +8,7 @@
 // software. Window handles are never reused. Each thread that creates a
 // window owns it and has its own message queue; input, WM_PAINT and WM_TIMER
 // reach a window only through its owner thread's PeekMessage.
+#include "platform/win32/win_error.h"
 #include "platform/win32/win_types.h"
 #include "platform/win32/window_messages.h"
 
