@@ -5,7 +5,9 @@
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <cstring>
 #include <mutex>
 
@@ -55,7 +57,11 @@ struct session {
             c.tried = true;
             const char* name = std::getenv("DISPLAY");
             if (name != nullptr && name[0] != '\0') {
-                c.display = XOpenDisplay(name);
+                // A busy server may refuse a connection for a moment.
+                for (int attempt = 0; attempt < 20 && c.display == nullptr; ++attempt) {
+                    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                    c.display = XOpenDisplay(name);
+                }
                 if (c.display != nullptr) {
                     c.wm_protocols = XInternAtom(c.display, "WM_PROTOCOLS", False);
                     c.wm_delete_window = XInternAtom(c.display, "WM_DELETE_WINDOW", False);

@@ -6,7 +6,7 @@
 #include "platform/win32/window_api.h"
 #include "platform/win32/threads.h"
 #include "platform/win32/window_test_hooks.h"
-#include "window_mode.h"
+#include "support/window_mode.h"
 
 namespace {
 
