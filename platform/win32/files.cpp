@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,9 @@ bool fill(find_state* state, WIN32_FIND_DATAA* data) {
         return false;
     }
     *data = WIN32_FIND_DATAA{};
-    std::strncpy(data->cFileName, entry->d_name, sizeof(data->cFileName) - 1);
+    const std::size_t length = std::min(std::strlen(entry->d_name), sizeof(data->cFileName) - 1);
+    std::memcpy(data->cFileName, entry->d_name, length);
+    data->cFileName[length] = '\0';
     bool directory = entry->d_type == DT_DIR;
     if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
         struct stat st {};
