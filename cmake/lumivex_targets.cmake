@@ -12,6 +12,13 @@ function(lumivex_plugin_module target)
   if(ARG_EXPORTS)
     target_link_options(${target} PRIVATE "-Wl,--version-script=${ARG_EXPORTS}" "-Wl,--exclude-libs,ALL"
                         "-Wl,--no-undefined")
+  endif()
+  # Pull in the object whose static initialiser builds the utilities (and the
+  # two per-user keys) at load, even when no code of the module calls them.
+  if("lumivex_framework" IN_LIST ARG_LIBS)
+    target_link_options(${target} PRIVATE "-Wl,--undefined=lumivex_link_utils")
+  endif()
+  if(ARG_EXPORTS)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_EXPORTS})
   endif()
 endfunction()
@@ -23,6 +30,9 @@ function(lumivex_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # The utilities open their registry keys at load: keep tests out of the
+  # user's own registry folder.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${ARG_PROPERTIES})
+                       PROPERTIES ENVIRONMENT "LUMIVEX_REGISTRY_DIR=${PROJECT_BINARY_DIR}/test_registry"
+                       ${ARG_PROPERTIES})
 endfunction()

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/build_constants.h"
+#include "framework/get_utils.h"
 #include "framework/tutorials_address.h"
 
 namespace zt1 {
@@ -110,7 +111,7 @@ void ccomponent_v1::process_pixel(std::int64_t, std::int64_t, const argb_color&,
 
 void ccomponent_v1::open_tutorials()
 {
-    // TO WIRE once framework/iutils.h lands: get_utils()->open_url(tutorials_address());
+    get_utils()->open_url(tutorials_address());
 }
 
 std::shared_ptr<iparameter_v1> ccomponent_v1::bypass_switch()

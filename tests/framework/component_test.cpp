@@ -2,6 +2,7 @@
 
 #include "framework/ccomponent_v1.h"
 #include "framework/tutorials_address.h"
+#include "platform/win32/shell.h"
 #include "support/test_component.h"
 
 using namespace zt1;
@@ -50,7 +51,9 @@ TEST(Component, NewComponentHasNothingAttached)
     component->detach_host();
     component->undo();
     component->redo();
+    zt1::win32::test::set_shell_record_only(true);
     component->open_tutorials();
+    EXPECT_EQ(zt1::win32::test::recorded_shell_opens(), std::vector<std::string>{tutorials_address()});
     EXPECT_TRUE(component->handled.empty());
 }
 

@@ -1,0 +1,160 @@
+#include "platform/win32/message_box.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "platform/win32/debug_output.h"
+#include "platform/win32/text_conversion.h"
+#include "platform/win32/threads.h"
+#include "platform/win32/win_error.h"
+#include "platform/win32/window_api.h"
+
+namespace {
+
+struct hook {
+    HHOOK handle;
+    HOOKPROC procedure;
+};
+
+thread_local std::vector<hook> cbt_hooks;
+thread_local std::uintptr_t next_hook_id = 1;
+
+struct presenter_state {
+    std::mutex mutex;
+    zt1::win32::message_box_presenter presenter;
+};
+
+presenter_state& presenter() {
+    static presenter_state s;
+    return s;
+}
+
+LRESULT box_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+const char* box_class() {
+    static const char* name = [] {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = box_procedure;
+        wc.lpszClassName = "#32770";
+        RegisterClassA(&wc);
+        wc.lpszClassName = "Button";
+        RegisterClassA(&wc);
+        return "#32770";
+    }();
+    return name;
+}
+
+std::string narrow(const WCHAR* text) {
+    std::string out;
+    if (text != nullptr) utf16_to_utf8(std::u16string(text, utf16_length(text)), out);
+    return out;
+}
+
+std::string window_text(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+int default_answer(const zt1::win32::message_box_request& request) {
+    std::string log = "message box \"" + request.caption + "\": " + request.text + " [";
+    for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+        log += (i ? " | " : "") + request.buttons[i].label;
+    }
+    log += "]\n";
+    OutputDebugStringA(log.c_str());
+    // The safe choice: OK alone, else the second button (no, cancel).
+    return request.buttons.size() == 1 ? request.buttons[0].id : request.buttons[1].id;
+}
+
+}  // namespace
+
+HHOOK SetWindowsHookExW(int id, HOOKPROC procedure, HINSTANCE, DWORD thread_id) {
+    if (id != WH_CBT || procedure == nullptr || (thread_id != 0 && thread_id != GetCurrentThreadId())) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto handle = reinterpret_cast<HHOOK>(next_hook_id++);
+    // The latest hook is called first.
+    cbt_hooks.insert(cbt_hooks.begin(), hook{handle, procedure});
+    return handle;
+}
+
+BOOL UnhookWindowsHookEx(HHOOK handle) {
+    auto it = std::find_if(cbt_hooks.begin(), cbt_hooks.end(), [&](const hook& h) { return h.handle == handle; });
+    if (it == cbt_hooks.end()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    cbt_hooks.erase(it);
+    return TRUE;
+}
+
+LRESULT CallNextHookEx(HHOOK handle, int code, WPARAM wparam, LPARAM lparam) {
+    auto it = std::find_if(cbt_hooks.begin(), cbt_hooks.end(), [&](const hook& h) { return h.handle == handle; });
+    if (it == cbt_hooks.end() || ++it == cbt_hooks.end()) return 0;
+    return it->procedure(code, wparam, lparam);
+}
+
+int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    zt1::win32::message_box_request request;
+    request.owner = owner;
+    request.caption = narrow(caption);
+    request.text = narrow(text);
+    request.type = type;
+
+    HWND box = CreateWindowExA(0, box_class(), request.caption.c_str(), WS_POPUP | WS_CAPTION, 0, 0, 1, 1, owner,
+                               nullptr, nullptr, nullptr);
+    if (box == nullptr) return 0;
+    struct button_spec {
+        int id;
+        const char* label;
+    };
+    std::vector<button_spec> specs;
+    switch (type & 0x0F) {
+    case MB_YESNO: specs = {{IDYES, "Yes"}, {IDNO, "No"}}; break;
+    case MB_OKCANCEL: specs = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
+    default: specs = {{IDOK, "OK"}}; break;
+    }
+    for (const auto& spec : specs) {
+        CreateWindowExA(0, "Button", spec.label, WS_CHILD, 0, 0, 1, 1, box,
+                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)), nullptr, nullptr);
+    }
+    // The hooks see the box before it is shown, as with HCBT_ACTIVATE.
+    if (!cbt_hooks.empty()) {
+        const std::vector<hook> hooks = cbt_hooks;
+        hooks.front().procedure(HCBT_ACTIVATE, reinterpret_cast<WPARAM>(box), 0);
+    }
+    for (const auto& spec : specs) {
+        request.buttons.push_back({spec.id, window_text(GetDlgItem(box, spec.id))});
+    }
+    zt1::win32::message_box_presenter show;
+    {
+        auto& p = presenter();
+        std::lock_guard lock(p.mutex);
+        show = p.presenter;
+    }
+    const int answer = show ? show(request) : default_answer(request);
+    DestroyWindow(box);
+    const bool known = std::any_of(request.buttons.begin(), request.buttons.end(),
+                                   [&](const auto& b) { return b.id == answer; });
+    return known ? answer : 0;
+}
+
+namespace zt1::win32 {
+
+message_box_presenter set_message_box_presenter(message_box_presenter next) {
+    auto& p = presenter();
+    std::lock_guard lock(p.mutex);
+    std::swap(p.presenter, next);
+    return next;
+}
+
+int live_hook_count() { return static_cast<int>(cbt_hooks.size()); }
+
+}  // namespace zt1::win32

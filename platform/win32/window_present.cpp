@@ -1,0 +1,40 @@
+#include "platform/win32/window_present.h"
+
+#include <algorithm>
+
+#include "platform/win32/window_internal.h"
+#include "platform/win32/x11_connection.h"
+
+namespace zt1::win32 {
+
+bool present_argb32(HWND window, const std::uint32_t* pixels, int width, int height, int stride_bytes) {
+    if (pixels == nullptr || width <= 0 || height <= 0 || stride_bytes < width * 4 || stride_bytes % 4 != 0) {
+        return false;
+    }
+    detail::present_target target;
+    if (!detail::find_present_target(window, target)) return false;
+    const int stride = stride_bytes / 4;
+    presented_frame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(pixels + static_cast<std::size_t>(y) * stride, width,
+                    frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    const int w = std::min<int>(width, target.client.cx);
+    const int h = std::min<int>(height, target.client.cy);
+    if (target.x_window != 0 && w > 0 && h > 0) {
+        x11::put_pixels(target.x_window, target.origin.x, target.origin.y, pixels, w, h, stride);
+    }
+    detail::store_frame(window, std::move(frame));
+    return true;
+}
+
+presented_frame last_presented_frame(HWND window) {
+    presented_frame frame;
+    detail::frame_of(window, frame);
+    return frame;
+}
+
+}  // namespace zt1::win32

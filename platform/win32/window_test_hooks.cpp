@@ -1,0 +1,111 @@
+#include "platform/win32/window_test_hooks.h"
+
+#include <thread>
+
+#include "platform/win32/window_api.h"
+#include "platform/win32/window_internal.h"
+#include "platform/win32/x11_connection.h"
+
+namespace zt1::win32::test {
+
+namespace {
+
+void send(HWND window, detail::input in) {
+    HWND top = nullptr;
+    if (!detail::to_top_level(window, in.x, in.y, top)) return;
+    detail::deliver_input(top, in);
+}
+
+int index_of(mouse_button button) {
+    switch (button) {
+    case mouse_button::left: return 0;
+    case mouse_button::middle: return 1;
+    default: return 2;
+    }
+}
+
+}  // namespace
+
+void mouse_move(HWND window, int x, int y) {
+    detail::input in;
+    in.kind = detail::input_kind::move;
+    in.x = x, in.y = y;
+    send(window, in);
+}
+
+void mouse_button_event(HWND window, mouse_button button, bool down, int x, int y) {
+    detail::input in;
+    in.kind = down ? detail::input_kind::press : detail::input_kind::release;
+    in.x = x, in.y = y;
+    in.button = index_of(button);
+    send(window, in);
+}
+
+void mouse_click(HWND window, mouse_button button, int x, int y) {
+    mouse_button_event(window, button, true, x, y);
+    mouse_button_event(window, button, false, x, y);
+}
+
+void mouse_wheel(HWND window, int x, int y, int delta) {
+    detail::input in;
+    in.kind = detail::input_kind::wheel;
+    in.x = x, in.y = y;
+    in.wheel_delta = delta;
+    send(window, in);
+}
+
+void key_event(HWND window, unsigned virtual_key, char32_t character, bool down) {
+    detail::input in;
+    in.kind = down ? detail::input_kind::key_down : detail::input_kind::key_up;
+    in.virtual_key = virtual_key;
+    in.character = character;
+    send(window, in);
+}
+
+void set_modifiers(bool shift, bool control, bool alt) { detail::set_modifier_state(shift, control, alt); }
+
+void user_close(HWND window) {
+    const unsigned long x_window = detail::x_window_of(window);
+    if (x_window != 0) {
+        x11::send_close_request(x_window);
+        return;
+    }
+    detail::input in;
+    in.kind = detail::input_kind::close;
+    send(window, in);
+}
+
+int pump() {
+    int count = 0;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        ++count;
+    }
+    return count;
+}
+
+bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        pump();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool has_display() { return x11::connected(); }
+
+unsigned long x11_window(HWND window) { return detail::x_window_of(window); }
+
+bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out) {
+    detail::present_target target;
+    if (!detail::find_present_target(window, target) || target.x_window == 0) return false;
+    return x11::read_pixel(target.x_window, target.origin.x + x, target.origin.y + y, out);
+}
+
+int live_window_count() { return detail::window_count(); }
+
+}  // namespace zt1::win32::test

@@ -1,0 +1,294 @@
+#include "platform/win32/x11_connection.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <cstring>
+#include <mutex>
+
+#include "platform/win32/debug_output.h"
+
+namespace zt1::win32::x11 {
+
+namespace {
+
+struct connection {
+    std::mutex mutex;
+    bool tried = false;
+    Display* display = nullptr;
+    Atom wm_protocols = 0;
+    Atom wm_delete_window = 0;
+    XErrorHandler previous_handler = nullptr;
+
+    ~connection() {
+        if (display != nullptr) XCloseDisplay(display);
+    }
+};
+
+connection& the_connection() {
+    static connection c;
+    return c;
+}
+
+// Errors on our own connection (a window the server has already dropped)
+// are reported, not fatal; other connections keep the handler they had.
+int on_error(Display* display, XErrorEvent* error) {
+    connection& c = the_connection();
+    if (display == c.display) {
+        char text[128] = {};
+        XGetErrorText(display, error->error_code, text, sizeof(text) - 1);
+        OutputDebugStringA((std::string("X11 error: ") + text + "\n").c_str());
+        return 0;
+    }
+    return c.previous_handler != nullptr ? c.previous_handler(display, error) : 0;
+}
+
+// Locks and opens on first use; display stays null without a server.
+struct session {
+    connection& c = the_connection();
+    std::lock_guard<std::mutex> lock{c.mutex};
+    session() {
+        if (!c.tried) {
+            c.tried = true;
+            const char* name = std::getenv("DISPLAY");
+            if (name != nullptr && name[0] != '\0') {
+                // A busy server may refuse a connection for a moment.
+                for (int attempt = 0; attempt < 20 && c.display == nullptr; ++attempt) {
+                    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                    c.display = XOpenDisplay(name);
+                }
+                if (c.display != nullptr) {
+                    c.wm_protocols = XInternAtom(c.display, "WM_PROTOCOLS", False);
+                    c.wm_delete_window = XInternAtom(c.display, "WM_DELETE_WINDOW", False);
+                    c.previous_handler = XSetErrorHandler(on_error);
+                }
+            }
+        }
+    }
+    Display* d() const { return c.display; }
+};
+
+char32_t decode_utf8(const char* s, int n) {
+    if (n <= 0) return 0;
+    const auto* u = reinterpret_cast<const unsigned char*>(s);
+    if (u[0] < 0x80) return u[0];
+    if ((u[0] & 0xE0) == 0xC0 && n >= 2) return ((u[0] & 0x1F) << 6) | (u[1] & 0x3F);
+    if ((u[0] & 0xF0) == 0xE0 && n >= 3) return ((u[0] & 0x0F) << 12) | ((u[1] & 0x3F) << 6) | (u[2] & 0x3F);
+    if ((u[0] & 0xF8) == 0xF0 && n >= 4)
+        return ((u[0] & 0x07) << 18) | ((u[1] & 0x3F) << 12) | ((u[2] & 0x3F) << 6) | (u[3] & 0x3F);
+    return 0;
+}
+
+}  // namespace
+
+bool connected() {
+    session s;
+    return s.d() != nullptr;
+}
+
+unsigned long create_window(int x, int y, int width, int height, const std::string& title,
+                            unsigned long transient_for) {
+    session s;
+    if (s.d() == nullptr) return 0;
+    Display* d = s.d();
+    const int screen = DefaultScreen(d);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(d, screen);
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                            KeyReleaseMask | StructureNotifyMask;
+    const Window w = XCreateWindow(d, RootWindow(d, screen), x, y, static_cast<unsigned>(width > 0 ? width : 1),
+                                   static_cast<unsigned>(height > 0 ? height : 1), 0, CopyFromParent, InputOutput,
+                                   CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    XStoreName(d, w, title.c_str());
+    XSetWMProtocols(d, w, &the_connection().wm_delete_window, 1);
+    // A fixed-size dialog: the window manager must not resize it.
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = PPosition | PMinSize | PMaxSize;
+    hints->x = x;
+    hints->y = y;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(d, w, hints);
+    XFree(hints);
+    if (transient_for != 0) XSetTransientForHint(d, w, transient_for);
+    XFlush(d);
+    return w;
+}
+
+void destroy_window(unsigned long window) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XDestroyWindow(s.d(), window);
+    XFlush(s.d());
+}
+
+void move_resize(unsigned long window, int x, int y, int width, int height) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = PPosition | PMinSize | PMaxSize;
+    hints->x = x;
+    hints->y = y;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(s.d(), window, hints);
+    XFree(hints);
+    XMoveResizeWindow(s.d(), window, x, y, static_cast<unsigned>(width > 0 ? width : 1),
+                      static_cast<unsigned>(height > 0 ? height : 1));
+    XFlush(s.d());
+}
+
+void set_title(unsigned long window, const std::string& title) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XStoreName(s.d(), window, title.c_str());
+    XFlush(s.d());
+}
+
+void show(unsigned long window, bool visible) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    if (visible) {
+        XMapRaised(s.d(), window);
+    } else {
+        XUnmapWindow(s.d(), window);
+    }
+    XFlush(s.d());
+}
+
+void put_pixels(unsigned long window, int x, int y, const std::uint32_t* pixels, int width, int height,
+                int stride_pixels) {
+    session s;
+    if (s.d() == nullptr || window == 0 || width <= 0 || height <= 0) return;
+    Display* d = s.d();
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    const int depth = DefaultDepth(d, screen);
+    // 0x00RRGGBB words are the pixels of the usual 24- and 32-bit TrueColor visuals.
+    if ((depth != 24 && depth != 32) || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
+        visual->blue_mask != 0xFF) {
+        return;
+    }
+    XImage* image = XCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
+                                 stride_pixels * 4);
+    if (image == nullptr) return;
+    image->byte_order = LSBFirst;
+    GC gc = DefaultGC(d, screen);
+    XPutImage(d, window, gc, image, 0, 0, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    image->data = nullptr;  // the caller's pixels
+    XDestroyImage(image);
+    XFlush(d);
+}
+
+bool read_pixel(unsigned long window, int x, int y, std::uint32_t& out) {
+    session s;
+    if (s.d() == nullptr || window == 0) return false;
+    XSync(s.d(), False);
+    XImage* image = XGetImage(s.d(), window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    out = 0xFF000000u | (static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return true;
+}
+
+void send_close_request(unsigned long window) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = s.c.wm_protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(s.c.wm_delete_window);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(s.d(), window, False, NoEventMask, &e);
+    XFlush(s.d());
+}
+
+std::vector<event> poll() {
+    std::vector<event> events;
+    session s;
+    if (s.d() == nullptr) return events;
+    Display* d = s.d();
+    while (XPending(d) > 0) {
+        XEvent e;
+        XNextEvent(d, &e);
+        event out{};
+        switch (e.type) {
+        case Expose:
+            if (e.xexpose.count != 0) continue;
+            out.kind = event::expose;
+            out.window = e.xexpose.window;
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            out.kind = e.type == ButtonPress ? event::button_press : event::button_release;
+            out.window = e.xbutton.window;
+            out.x = e.xbutton.x;
+            out.y = e.xbutton.y;
+            out.button = e.xbutton.button;
+            out.state = e.xbutton.state;
+            break;
+        case MotionNotify:
+            out.kind = event::motion;
+            out.window = e.xmotion.window;
+            out.x = e.xmotion.x;
+            out.y = e.xmotion.y;
+            out.state = e.xmotion.state;
+            break;
+        case KeyPress:
+        case KeyRelease: {
+            out.kind = e.type == KeyPress ? event::key_press : event::key_release;
+            out.window = e.xkey.window;
+            out.state = e.xkey.state;
+            char text[8] = {};
+            KeySym keysym = 0;
+            const int n = XLookupString(&e.xkey, text, sizeof(text), &keysym, nullptr);
+            out.keysym = keysym;
+            out.character = decode_utf8(text, n);
+            break;
+        }
+        case ClientMessage:
+            if (static_cast<Atom>(e.xclient.message_type) != s.c.wm_protocols ||
+                static_cast<Atom>(e.xclient.data.l[0]) != s.c.wm_delete_window) {
+                continue;
+            }
+            out.kind = event::close_request;
+            out.window = e.xclient.window;
+            break;
+        default: continue;
+        }
+        events.push_back(out);
+    }
+    return events;
+}
+
+bool screen_size(int& width, int& height) {
+    session s;
+    if (s.d() == nullptr) return false;
+    width = DisplayWidth(s.d(), DefaultScreen(s.d()));
+    height = DisplayHeight(s.d(), DefaultScreen(s.d()));
+    return true;
+}
+
+bool resource_dpi(int& dpi) {
+    session s;
+    if (s.d() == nullptr) return false;
+    const char* resources = XResourceManagerString(s.d());
+    if (resources == nullptr) return false;
+    const char* at = std::strstr(resources, "Xft.dpi:");
+    if (at == nullptr) return false;
+    const double value = std::strtod(at + 8, nullptr);
+    if (value < 24.0 || value > 1000.0) return false;
+    dpi = static_cast<int>(value + 0.5);
+    return true;
+}
+
+}  // namespace zt1::win32::x11
