@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "framework/module_instance.h"
+#include "platform/vstgui/instance_handle.h"
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/frame_native_window.h"
 #include "platform/win32/windows.h"
@@ -31,16 +31,16 @@ public:
 
     bool create(HWND parent, int width, int height) {
         WNDCLASSA existing;
-        if (!GetClassInfoA(zt1::module_instance, kFrameClassName, &existing)) {
+        if (!GetClassInfoA(hInstance, kFrameClassName, &existing)) {
             WNDCLASSA wc;
             wc.style = CS_DBLCLKS;
             wc.lpfnWndProc = frame_window_proc;
-            wc.hInstance = zt1::module_instance;
+            wc.hInstance = hInstance;
             wc.lpszClassName = kFrameClassName;
             RegisterClassA(&wc);
         }
         hwnd_ = CreateWindowExA(0, kFrameClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, parent, nullptr,
-                                zt1::module_instance, nullptr);
+                                hInstance, nullptr);
         if (!hwnd_) return false;
         SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         SetTimer(hwnd_, kIdleTimerId, static_cast<UINT>(1000 / (CView::idleRate > 0 ? CView::idleRate : 30)),

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "framework/module_instance.h"
+#include "platform/vstgui/instance_handle.h"
 #include "platform/vstgui/module_resources.h"
 #include "platform/win32/module_resources.h"
 
@@ -10,11 +10,11 @@ namespace VSTGUI {
 bool loadModuleResource(const std::string& name, std::vector<std::uint8_t>& out) {
     out.clear();
     if (name.empty()) return false;
-    HRSRC found = FindResourceA(zt1::module_instance, name.c_str(), RT_RCDATA);
+    HRSRC found = FindResourceA(hInstance, name.c_str(), RT_RCDATA);
     if (!found) return false;
-    HGLOBAL loaded = LoadResource(zt1::module_instance, found);
+    HGLOBAL loaded = LoadResource(hInstance, found);
     const void* data = loaded ? LockResource(loaded) : nullptr;
-    const DWORD size = SizeofResource(zt1::module_instance, found);
+    const DWORD size = SizeofResource(hInstance, found);
     if (data && size > 0) {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         out.assign(bytes, bytes + size);
