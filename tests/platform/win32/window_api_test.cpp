@@ -69,6 +69,16 @@ protected:
         return out;
     }
 
+    // Under a real X server exposures and pointer motion arrive whenever the
+    // server sends them: keep only the injected buttons, wheel turns and keys.
+    void keep_injected_input() {
+        std::vector<seen_message> out;
+        for (const auto& m : seen) {
+            if (m.message != WM_MOUSEMOVE && m.message != WM_PAINT && m.message != WM_SIZE) out.push_back(m);
+        }
+        seen = out;
+    }
+
     HWND popup = nullptr;
 };
 
@@ -107,6 +117,7 @@ TEST_P(window_api, input_goes_to_the_topmost_child_under_the_point_with_windows_
     hooks::mouse_button_event(popup, hooks::mouse_button::right, true, 70, 60);
     hooks::set_modifiers(false, false, false);
     hooks::pump();
+    keep_injected_input();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].window, above);
     EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
@@ -177,6 +188,7 @@ TEST_P(window_api, double_clicks_wheel_and_keys) {
     hooks::key_event(popup, 'A', U'a', true);
     hooks::key_event(popup, 'A', U'a', false);
     hooks::pump();
+    keep_injected_input();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].message, WM_KEYDOWN);
     EXPECT_EQ(seen[0].wparam, static_cast<WPARAM>('A'));
