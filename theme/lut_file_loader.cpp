@@ -2,7 +2,7 @@
 
 #include "framework/string_utils.h"
 #include "theme/lut_files.h"
-#include "theme/lut_path_separator.h"
+#include "framework/get_utils.h"
 
 namespace zt1 {
 
@@ -10,7 +10,7 @@ std::shared_ptr<lut_argb<32>> load_lut_from_file(std::string folder, std::string
 {
     const std::size_t dot = file_name.rfind('.');
     const std::string extension = to_lower(dot == std::string::npos ? file_name : file_name.substr(dot + 1));
-    const std::string path = folder + lut_path_separator() + file_name;
+    const std::string path = folder + get_utils()->get_path_separator() + file_name;
     bool ok = false;
     lut_argb_dynamic table(2);
     if (extension == "3dl")

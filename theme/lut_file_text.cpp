@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "framework/string_utils.h"
-#include "theme/lut_path_separator.h"
+#include "framework/get_utils.h"
 
 namespace zt1::lut_file_text {
 
@@ -104,7 +104,7 @@ std::string truncated_integer(float value)
 
 std::string stem(const std::string& path)
 {
-    const std::string& separator = lut_path_separator();
+    const std::string& separator = get_utils()->get_path_separator();
     const std::size_t cut = separator.empty() ? std::string::npos : path.rfind(separator);
     std::string name = cut == std::string::npos ? path : path.substr(cut + separator.size());
     const std::size_t dot = name.rfind('.');
