@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include <signal.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/resource.h>
 
 #include "theme/lut_files.h"
@@ -367,7 +371,17 @@ TEST(LutFiles, NumbersIgnoreTheProcessLocale)
     const std::string command = "localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8") + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
     setenv("LOCPATH", dir.path().c_str(), 1);
-    std::locale::global(std::locale("de_DE.UTF-8"));  // the C locale too
+    // The calling thread's locale is what the C library's conversions use.
+    locale_t german;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // glibc keeps its copy of the LOCPATH list for the life of the process.
+        __lsan::ScopedDisabler kept_by_glibc;
+#endif
+        german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    }
+    ASSERT_TRUE(german);
+    uselocale(german);
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
 
     lut_argb_dynamic t = identity(17);
@@ -379,7 +393,8 @@ TEST(LutFiles, NumbersIgnoreTheProcessLocale)
     ASSERT_TRUE(ok);
     EXPECT_EQ(back.points[0], (argb_color{1.0f, 0.5f, 0.25f, 0.125f}));
 
-    std::locale::global(std::locale::classic());
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(german);
 }
 
 TEST(LutFiles, AFailedWriteLeavesTheOldFileWhole)
