@@ -41,7 +41,7 @@ cairo_status_t read_png(void* closure, unsigned char* out, unsigned int length)
 
 }  // namespace
 
-TEST(BuiltinTheme, ReadsAsSpecifiedFromTheResources)
+TEST(BuiltinTheme, ReadsAsShippedFromTheResources)
 {
     const std::vector<std::uint8_t> bytes = resource_bytes();
     ASSERT_GT(bytes.size(), 20u);

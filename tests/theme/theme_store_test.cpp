@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <vector>
@@ -174,8 +176,18 @@ TEST(ThemeStore, CollectionIsMadeOnceAcrossThreads)
 
 TEST(ThemeStore, TimestampIsCtimeText)
 {
+    // "Wed Jun  5 21:49:08 1993": weekday, month, day padded with a space, time, year.
     const std::string stamp = lumivex_vault::get_current_timestamp();
-    EXPECT_EQ(stamp.size(), 24u);
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"((Mon|Tue|Wed|Thu|Fri|Sat|Sun) [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4})")))
-        << stamp;
+    ASSERT_EQ(stamp.size(), 24u) << stamp;
+    const std::string weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    EXPECT_NE(std::find(std::begin(weekdays), std::end(weekdays), stamp.substr(0, 3)), std::end(weekdays)) << stamp;
+    const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    EXPECT_NE(std::find(std::begin(months), std::end(months), stamp.substr(4, 3)), std::end(months)) << stamp;
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(stamp[i])) != 0; };
+    EXPECT_TRUE(stamp[8] == ' ' || digit(8)) << stamp;
+    for (std::size_t i : {9u, 11u, 12u, 14u, 15u, 17u, 18u, 20u, 21u, 22u, 23u}) EXPECT_TRUE(digit(i)) << stamp;
+    for (std::size_t i : {3u, 7u, 10u, 19u}) EXPECT_EQ(stamp[i], ' ') << stamp;
+    EXPECT_EQ(stamp[13], ':');
+    EXPECT_EQ(stamp[16], ':');
 }
