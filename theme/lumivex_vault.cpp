@@ -4,6 +4,7 @@
 
 #include "framework/get_utils.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
+#include "theme/lumivex_web_client_v1.h"
 
 namespace zt1 {
 
@@ -13,15 +14,22 @@ constexpr const char* builtin_theme_resource = "theme_00000001.lvx";
 
 }  // namespace
 
-lumivex_vault::lumivex_vault() : collection_made(std::make_unique<std::once_flag>()) {}
+lumivex_vault::lumivex_vault()
+    : collection_made(std::make_unique<std::once_flag>()), client_lock(std::make_unique<std::mutex>())
+{
+}
 
 lumivex_vault::~lumivex_vault() = default;
 
 // A moved-from store starts over: no collection and a fresh first-use flag.
 lumivex_vault::lumivex_vault(lumivex_vault&& other) noexcept
-    : collection(std::move(other.collection)), collection_made(std::move(other.collection_made))
+    : collection(std::move(other.collection)),
+      collection_made(std::move(other.collection_made)),
+      download_client(std::move(other.download_client)),
+      client_lock(std::move(other.client_lock))
 {
     other.collection_made = std::make_unique<std::once_flag>();
+    other.client_lock = std::make_unique<std::mutex>();
 }
 
 lumivex_vault& lumivex_vault::operator=(lumivex_vault&& other) noexcept
@@ -30,6 +38,10 @@ lumivex_vault& lumivex_vault::operator=(lumivex_vault&& other) noexcept
         collection = std::move(other.collection);
         collection_made = std::move(other.collection_made);
         other.collection_made = std::make_unique<std::once_flag>();
+        // The client held here is destroyed: its run is stopped and joined.
+        download_client = std::move(other.download_client);
+        client_lock = std::move(other.client_lock);
+        other.client_lock = std::make_unique<std::mutex>();
     }
     return *this;
 }

@@ -2,9 +2,12 @@
 // The per-user theme store: one process-wide object owning the theme
 // collection that every component and editor shares, with the built-in
 // theme from the resources as its default, the themes stored in the user's
-// store folder, and the import of theme folders.
+// store folder, the import of theme folders and the downloads from the
+// theme server.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,6 +16,8 @@
 #include "theme/lumivex_theme_v1.h"
 
 namespace zt1 {
+
+class lumivex_web_client_v1;
 
 class lumivex_vault {
 public:
@@ -51,9 +56,31 @@ public:
     static std::shared_ptr<lumivex_theme_v1> import_theme_from_folder(std::string folder, std::string& english_error,
                                                                       std::string& german_error);
 
+    // Reads the server's manifest on this thread and starts downloading the
+    // themes that are newer there into the store folder; true while a
+    // download runs. `on_done` runs on the download thread after a run that
+    // was not stopped.
+    bool download_themes(const std::string& base_url, std::function<void()> on_done);
+    // 0 to 100 while downloading, else -1.
+    float get_download_percentage();
+    // Stops a run and waits for its thread.
+    void stop_download_themes();
+    // The version the server's manifest lists, 0 when unknown.
+    int get_server_version_of_theme(std::uint32_t uid);
+
 private:
+    // Puts a new client for base_url in place; the one it replaces is
+    // handed back so that it is destroyed (and its thread joined) outside
+    // the client lock.
+    std::shared_ptr<lumivex_web_client_v1> init_web_client(const std::string& base_url);
+    std::shared_ptr<lumivex_web_client_v1> current_client();
+
     std::shared_ptr<lumivex_theme_collection_v1> collection;
     std::unique_ptr<std::once_flag> collection_made;
+    // Owned by the store alone; operations hold a reference only while they
+    // run, so a replacement never destroys a client under a caller's feet.
+    std::shared_ptr<lumivex_web_client_v1> download_client;
+    std::unique_ptr<std::mutex> client_lock;
 };
 
 // The process-wide store, made on the first call.
