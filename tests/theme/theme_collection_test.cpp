@@ -116,6 +116,8 @@ TEST(ThemeCollection, ReadersAndWritersAcrossThreads)
             }
         });
     for (int w = 0; w < 3; ++w) threads[std::size_t(w)].join();
+    // On a loaded machine the readers may not have run yet: let them finish a pass.
+    while (lookups.load() == 0) std::this_thread::yield();
     stop = true;
     for (std::size_t k = 3; k < threads.size(); ++k) threads[k].join();
 
