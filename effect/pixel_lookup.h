@@ -1,0 +1,80 @@
+#pragma once
+// The per-pixel mapping of the effect: NaN channels become 0 and r, g, b are
+// clamped to [0, 1] (float hosts hand over NaN and out-of-range values), then
+// the trilinear lookup of lut_argb<32> in its exact order of operations. The
+// clamp keeps every coordinate on the grid, so the range check is not needed.
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "theme/argb_color.h"
+#include "theme/lut_argb.h"
+
+namespace zt1 {
+
+// NaN and values <= 0 give +0; values >= 1 give 1.
+inline float clamp_pixel_channel(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
+inline float sanitize_pixel_alpha(float a)
+{
+    return a == a ? a : 0.0f;
+}
+
+inline argb_color clamp_pixel(const argb_color& in)
+{
+    return {sanitize_pixel_alpha(in.a), clamp_pixel_channel(in.r), clamp_pixel_channel(in.g),
+            clamp_pixel_channel(in.b)};
+}
+
+// Same bits as table.lookup(clamp_pixel(in)); never throws.
+inline argb_color lookup_clamped_pixel(const lut_argb<32>& table, const argb_color& in)
+{
+#if defined(__SSE2__)
+    const argb_color* e = table.entries().data();
+    const __m128 v = _mm_loadu_ps(&in.a);
+    // maxps/minps return the second operand unless the comparison holds, which
+    // gives exactly clamp_pixel_channel, NaN included.
+    const __m128 c = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128 x = _mm_mul_ps(c, _mm_set1_ps(31.0f));
+    const __m128i i0 = _mm_cvttps_epi32(x);
+    const __m128 f = _mm_sub_ps(x, _mm_cvtepi32_ps(i0));
+    // i1 = i0 + 1 below the top index (the comparison mask is -1).
+    const __m128i i1 = _mm_sub_epi32(i0, _mm_cmplt_epi32(i0, _mm_set1_epi32(31)));
+    // Row offsets per lane (alpha, r x 1024, g x 32, b); every product fits in 16 bits.
+    const __m128i scale = _mm_set_epi32(1, 32, 1024, 0);
+    alignas(16) std::int32_t lo[4], hi[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lo), _mm_mullo_epi16(i0, scale));
+    _mm_store_si128(reinterpret_cast<__m128i*>(hi), _mm_mullo_epi16(i1, scale));
+    const argb_color* r0g0 = e + lo[1] + lo[2];
+    const argb_color* r1g0 = e + hi[1] + lo[2];
+    const argb_color* r0g1 = e + lo[1] + hi[2];
+    const argb_color* r1g1 = e + hi[1] + hi[2];
+    const std::int32_t b0 = lo[3], b1 = hi[3];
+
+    const auto load = [](const argb_color* p) { return _mm_loadu_ps(&p->a); };
+    const auto lerp = [](__m128 l, __m128 h, __m128 t) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(h, l), t), l); };
+    const __m128 fr = _mm_shuffle_ps(f, f, 0x55), fg = _mm_shuffle_ps(f, f, 0xAA), fb = _mm_shuffle_ps(f, f, 0xFF);
+    const __m128 c00 = lerp(load(r0g0 + b0), load(r1g0 + b0), fr);
+    const __m128 c10 = lerp(load(r0g1 + b0), load(r1g1 + b0), fr);
+    const __m128 c01 = lerp(load(r0g0 + b1), load(r1g0 + b1), fr);
+    const __m128 c11 = lerp(load(r0g1 + b1), load(r1g1 + b1), fr);
+    const __m128 c0 = lerp(c00, c10, fg);
+    const __m128 c1 = lerp(c01, c11, fg);
+    argb_color out;
+    _mm_storeu_ps(&out.a, lerp(c0, c1, fb));
+    out.a = sanitize_pixel_alpha(in.a);
+    return out;
+#else
+    return table.lookup(clamp_pixel(in));
+#endif
+}
+
+}  // namespace zt1
