@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/window.h"
+
 namespace zt1 {
 
 lumivex_ui::lumivex_ui(std::weak_ptr<icomponent_v1> owner) : component(std::move(owner)) {}
@@ -18,7 +20,7 @@ view_size lumivex_ui::get_preferred_size()
 
 bool lumivex_ui::open(std::shared_ptr<window> w)
 {
-    if (frame_window || !w) return false;
+    if (is_open() || !w || w->get_view_parent() == nullptr) return false;
     frame_window = std::move(w);
     build_content();
     return true;
@@ -26,12 +28,12 @@ bool lumivex_ui::open(std::shared_ptr<window> w)
 
 void lumivex_ui::close()
 {
-    frame_window.reset();
+    if (frame_window) frame_window->close();
 }
 
 bool lumivex_ui::is_open()
 {
-    return frame_window != nullptr;
+    return frame_window && frame_window->get_view_parent() != nullptr && frame_window->is_open();
 }
 
 bool lumivex_ui::is_editing()
@@ -41,7 +43,7 @@ bool lumivex_ui::is_editing()
 
 bool lumivex_ui::idle()
 {
-    return frame_window != nullptr;
+    return frame_window && frame_window->pump_messages();
 }
 
 void lumivex_ui::build_content() {}
