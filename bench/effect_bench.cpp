@@ -24,18 +24,37 @@ namespace {
 
 constexpr std::size_t frame_width = 3840, frame_height = 2160;
 
-// Float RGBA with a little out-of-range and NaN content, as float hosts deliver.
-const std::vector<float>& source_frame()
+// Float RGBA with a little out-of-range and NaN content, as float hosts
+// deliver (the "frame" argument): 0 smooth gradients (a photograph's locality), kind 1 noise
+// (every pixel elsewhere in the table, the worst case for the caches).
+std::vector<float> make_frame(int kind)
 {
-    static const std::vector<float> frame = [] {
-        std::vector<float> f(frame_width * frame_height * 4);
-        std::mt19937 rng(3);
-        std::uniform_real_distribution<float> unit(-0.02f, 1.02f);
-        for (float& v : f) v = unit(rng);
-        for (std::size_t i = 0; i < f.size(); i += 4099) f[i] = std::numeric_limits<float>::quiet_NaN();
-        return f;
-    }();
-    return frame;
+    std::vector<float> f(frame_width * frame_height * 4);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> unit(-0.02f, 1.02f);
+    for (std::size_t y = 0; y < frame_height; ++y)
+        for (std::size_t x = 0; x < frame_width; ++x) {
+            float* p = &f[(y * frame_width + x) * 4];
+            if (kind == 0) {
+                const float u = float(x) / float(frame_width), v = float(y) / float(frame_height);
+                p[0] = u * 1.04f - 0.02f;
+                p[1] = v;
+                p[2] = 0.5f + 0.5f * std::sin(6.0f * (u + v));
+            } else {
+                p[0] = unit(rng);
+                p[1] = unit(rng);
+                p[2] = unit(rng);
+            }
+            p[3] = 1.0f;
+        }
+    for (std::size_t i = 0; i < f.size(); i += 4099) f[i] = std::numeric_limits<float>::quiet_NaN();
+    return f;
+}
+
+const std::vector<float>& source_frame(int kind)
+{
+    static const std::vector<float> frames[2] = {make_frame(0), make_frame(1)};
+    return frames[kind];
 }
 
 struct effect_rig {
@@ -69,7 +88,7 @@ void BM_RenderLoopUHD(benchmark::State& state)
     rig.setup();
     // Called through the interface, as the adapters do.
     icomponent_v1* effect = rig.component.get();
-    const std::vector<float>& src = source_frame();
+    const std::vector<float>& src = source_frame(int(state.range(0)));
     std::vector<float> dst(src.size());
     for (auto _ : state) {
         for (std::size_t y = 0; y < frame_height; ++y) {
@@ -92,11 +111,11 @@ void BM_RenderLoopUHD(benchmark::State& state)
     state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderLoopUHD)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLoopUHD)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlainCopyUHD(benchmark::State& state)
 {
-    const std::vector<float>& src = source_frame();
+    const std::vector<float>& src = source_frame(0);
     std::vector<float> dst(src.size());
     for (auto _ : state) {
         for (std::size_t y = 0; y < frame_height; ++y) {

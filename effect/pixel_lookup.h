@@ -39,7 +39,11 @@ inline argb_color lookup_clamped_pixel(const lut_argb<32>& table, const argb_col
 {
 #if defined(__SSE2__)
     const argb_color* e = table.entries().data();
-    const __m128 v = _mm_loadu_ps(&in.a);
+    // Four scalar loads: callers fill the pixel one float at a time, and one
+    // 16-byte load of four fresh 4-byte stores stalls on store forwarding.
+    const __m128 ar = _mm_unpacklo_ps(_mm_load_ss(&in.a), _mm_load_ss(&in.r));
+    const __m128 gb = _mm_unpacklo_ps(_mm_load_ss(&in.g), _mm_load_ss(&in.b));
+    const __m128 v = _mm_movelh_ps(ar, gb);
     // maxps/minps return the second operand unless the comparison holds, which
     // gives exactly clamp_pixel_channel, NaN included.
     const __m128 c = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));

@@ -69,8 +69,9 @@ TEST(PixelLookup, MatchesThePlainScalarLookupBitForBit)
         ASSERT_TRUE(same_bits(fast, slow)) << in.r << " " << in.g << " " << in.b << ": " << fast.r << " vs "
                                            << slow.r;
         // Inside [0, 1] it is exactly the table's own lookup.
-        if (in.r >= 0.0f && in.r <= 1.0f && in.g >= 0.0f && in.g <= 1.0f && in.b >= 0.0f && in.b <= 1.0f)
+        if (in.r >= 0.0f && in.r <= 1.0f && in.g >= 0.0f && in.g <= 1.0f && in.b >= 0.0f && in.b <= 1.0f) {
             ASSERT_TRUE(same_bits(fast, table->lookup(in)));
+        }
     }
 }
 

@@ -13,6 +13,7 @@ using namespace zt1;
 namespace {
 
 constexpr std::size_t B = 296;
+constexpr std::uint32_t no_such_uid = 0xdeadbeefu;
 constexpr std::size_t state_size = 4325877;
 constexpr const char* unreadable = "An error occured when loading a saved theme.";
 
@@ -68,14 +69,14 @@ TEST_F(EffectState, HasTheProductLayoutAndRoundTrips)
 
     set("Angle", 0.0f);
     set("Hue", 100.0f);
-    component->set_theme_by_uid(0x1u);
+    component->set_theme_by_uid(no_such_uid);
     ASSERT_TRUE(component->set_state(state, false));
     EXPECT_EQ(component->get_parameter_by_name("Angle")->get_descriptor().value.f, 123.0f);
     EXPECT_EQ(component->get_parameter_by_name("Hue")->get_descriptor().value.f, 40.0f);
     EXPECT_EQ(component->get_current_theme(), theme) << "the collection's own object";
 
     // No current theme: flag and record stay zero.
-    component->set_theme_by_uid(0x1u);
+    component->set_theme_by_uid(no_such_uid);
     const auto empty = component->get_state();
     ASSERT_EQ(empty.size(), state_size);
     EXPECT_TRUE(std::all_of(empty.begin() + B, empty.end(), [](std::uint8_t b) { return b == 0; }));
@@ -130,11 +131,12 @@ TEST_F(EffectState, SetStateSelectsThemesByOrigin)
         {"flag 0, none current", state_without_theme(), true, true, builtin->get_uuid(), true},
     };
     for (const row& r : rows) {
-        component->set_theme_by_uid(r.start_without_theme ? 0x1u : builtin->get_uuid());
+        component->set_theme_by_uid(r.start_without_theme ? no_such_uid : builtin->get_uuid());
         ASSERT_TRUE(component->set_state(r.state, r.from_host)) << r.what;
         EXPECT_EQ(component->get_theme_uid(), r.uid_after) << r.what;
-        if (r.collection_object)
+        if (r.collection_object) {
             EXPECT_EQ(component->get_current_theme(), builtin) << r.what;
+        }
     }
 
     // The embedded theme as the record restores it: version 0, not added to the store.
@@ -150,7 +152,7 @@ TEST_F(EffectState, SetStateSelectsThemesByOrigin)
 TEST_F(EffectState, ShortOrRefusedStatesLeaveTheThemeAlone)
 {
     const auto full = component->get_state();
-    component->set_theme_by_uid(0x1u);
+    component->set_theme_by_uid(no_such_uid);
     // Parameters only: accepted, no theme change, no default theme.
     const std::vector<std::uint8_t> params_only(full.begin(), full.begin() + B);
     EXPECT_TRUE(component->set_state(params_only, true));
