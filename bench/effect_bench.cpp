@@ -113,6 +113,34 @@ void BM_RenderLoopUHD(benchmark::State& state)
 }
 BENCHMARK(BM_RenderLoopUHD)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same loop with the table's own checked lookup after a scalar clamp,
+// inlined: the baseline the component's pixel path is measured against.
+void BM_RenderLoopUHDCheckedLookup(benchmark::State& state)
+{
+    effect_rig rig;
+    rig.setup();
+    const lut_argb<32>& table = rig.component->get_table();
+    const std::vector<float>& src = source_frame(int(state.range(0)));
+    std::vector<float> dst(src.size());
+    const auto clamp = [](float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; };
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < frame_width * frame_height; ++i) {
+            const float* in = src.data() + i * 4;
+            float* out = dst.data() + i * 4;
+            const argb_color mapped = table.lookup({in[3] == in[3] ? in[3] : 0.0f, clamp(in[0]), clamp(in[1]), clamp(in[2])});
+            out[0] = mapped.r;
+            out[1] = mapped.g;
+            out[2] = mapped.b;
+            out[3] = mapped.a;
+        }
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderLoopUHDCheckedLookup)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_PlainCopyUHD(benchmark::State& state)
 {
     const std::vector<float>& src = source_frame(0);

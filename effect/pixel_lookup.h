@@ -50,26 +50,22 @@ inline argb_color lookup_clamped_pixel(const lut_argb<32>& table, const argb_col
     const __m128 x = _mm_mul_ps(c, _mm_set1_ps(31.0f));
     const __m128i i0 = _mm_cvttps_epi32(x);
     const __m128 f = _mm_sub_ps(x, _mm_cvtepi32_ps(i0));
-    // i1 = i0 + 1 below the top index (the comparison mask is -1).
-    const __m128i i1 = _mm_sub_epi32(i0, _mm_cmplt_epi32(i0, _mm_set1_epi32(31)));
-    // Row offsets per lane (alpha, r x 1024, g x 32, b); every product fits in 16 bits.
-    const __m128i scale = _mm_set_epi32(1, 32, 1024, 0);
-    alignas(16) std::int32_t lo[4], hi[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lo), _mm_mullo_epi16(i0, scale));
-    _mm_store_si128(reinterpret_cast<__m128i*>(hi), _mm_mullo_epi16(i1, scale));
-    const argb_color* r0g0 = e + lo[1] + lo[2];
-    const argb_color* r1g0 = e + hi[1] + lo[2];
-    const argb_color* r0g1 = e + lo[1] + hi[2];
-    const argb_color* r1g1 = e + hi[1] + hi[2];
-    const std::int32_t b0 = lo[3], b1 = hi[3];
+    // The lower corner's index in scalar registers; the upper corner is one
+    // step further on each axis except at the top index.
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), i0);
+    const std::int32_t r = index[1], g = index[2], b = index[3];
+    const argb_color* p000 = e + ((r << 10) + (g << 5) + b);
+    const std::ptrdiff_t dr = r < 31 ? 1024 : 0, dg = g < 31 ? 32 : 0, db = b < 31 ? 1 : 0;
+    const argb_color* p010 = p000 + dg;
 
-    const auto load = [](const argb_color* p) { return _mm_loadu_ps(&p->a); };
+    const auto load = [](const argb_color* q) { return _mm_loadu_ps(&q->a); };
     const auto lerp = [](__m128 l, __m128 h, __m128 t) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(h, l), t), l); };
     const __m128 fr = _mm_shuffle_ps(f, f, 0x55), fg = _mm_shuffle_ps(f, f, 0xAA), fb = _mm_shuffle_ps(f, f, 0xFF);
-    const __m128 c00 = lerp(load(r0g0 + b0), load(r1g0 + b0), fr);
-    const __m128 c10 = lerp(load(r0g1 + b0), load(r1g1 + b0), fr);
-    const __m128 c01 = lerp(load(r0g0 + b1), load(r1g0 + b1), fr);
-    const __m128 c11 = lerp(load(r0g1 + b1), load(r1g1 + b1), fr);
+    const __m128 c00 = lerp(load(p000), load(p000 + dr), fr);
+    const __m128 c10 = lerp(load(p010), load(p010 + dr), fr);
+    const __m128 c01 = lerp(load(p000 + db), load(p000 + dr + db), fr);
+    const __m128 c11 = lerp(load(p010 + db), load(p010 + dr + db), fr);
     const __m128 c0 = lerp(c00, c10, fg);
     const __m128 c1 = lerp(c01, c11, fg);
     argb_color out;
