@@ -62,7 +62,13 @@ protected:
         get_lumivex_vault()->stop_download_themes();
         effect_fixture::TearDown();
     }
-    void serve_manifest(const std::string& json) { server.set_route("/manifest.json", {200, json, "application/json"}); }
+    void serve(const std::string& path, const std::string& body)
+    {
+        zt1::test::http_route route;
+        route.body = body;
+        server.set_route(path, route);
+    }
+    void serve_manifest(const std::string& json) { serve("/manifest.json", json); }
 
     zt1::test::loopback_http_server server;
 };
@@ -106,7 +112,7 @@ TEST_F(EffectDownload, ANewerDownloadReplacesTheCurrentThemeObject)
 
     auto ui = open_editor();
     serve_manifest(R"({")" + hex8(uid) + R"(": 2})");
-    server.set_route(theme_path(uid), {200, theme_file(uid, 2, "new")});
+    serve(theme_path(uid), theme_file(uid, 2, "new"));
     component->start_theme_download();
     // The refresh ran once on this thread already.
     EXPECT_TRUE(ui->take_list_update());
