@@ -8,10 +8,11 @@
 #include "effect/pixel_lookup.h"
 #include "framework/cparameter_continuous_v1.h"
 #include "framework/image.h"
+#include "theme/theme_server_address.h"
 
 namespace zt1 {
 
-lumivex::lumivex() : table(lut_init_identity), theme_server_base_url() {}
+lumivex::lumivex() : table(lut_init_identity), theme_server_base_url(get_theme_server_base_url()) {}
 
 lumivex::~lumivex() = default;
 

@@ -15,7 +15,7 @@ void lumivex::start_theme_download()
     // Keeps the component and the store alive until the client has run or dropped it.
     const std::function<void()> refresh = [this, self, vault] { on_themes_downloaded(); };
     refresh();
-    // PENDING: vault->download_themes(theme_server_base_url, refresh);
+    vault->download_themes(theme_server_base_url, refresh);
 }
 
 void lumivex::on_themes_downloaded()

@@ -44,7 +44,7 @@ bool lumivex::import_theme_from_folder(std::string folder, imported_theme_info& 
     if (!imported) return false;
 
     const auto vault = get_lumivex_vault();
-    const std::int64_t server_version = 0;  // PENDING: vault->get_server_version_of_theme(imported->get_uuid());
+    const std::int64_t server_version = vault->get_server_version_of_theme(imported->get_uuid());
     const std::int64_t local_version = imported->get_version();
     if (local_version < server_version) {
         message = localize(language,
