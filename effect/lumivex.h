@@ -1,0 +1,91 @@
+#pragma once
+// The product component: six parameters, the current theme and the colour
+// table every pixel goes through, rebuilt at each render set-up.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "effect/imported_theme_info.h"
+#include "effect/lut_exporter.h"
+#include "framework/ccomponent_v1.h"
+#include "theme/lumivex_theme_v1.h"
+#include "theme/lut_argb.h"
+
+namespace zt1 {
+
+class lumivex_ui;
+
+// The current theme's background PNG bytes, kept alive with the theme they
+// belong to for as long as the holder keeps this record.
+struct theme_background {
+    std::shared_ptr<const lumivex_theme_v1> theme;
+    const char* data = nullptr;
+    std::uint64_t length = 0;
+};
+
+class lumivex : public ccomponent_v1, public lut_exporter {
+public:
+    static constexpr const char* bypass_name = "Global Bypass";
+    static constexpr const char* angle_name = "Angle";
+    static constexpr const char* strength_name = "Strength";
+    static constexpr const char* hue_name = "Hue";
+    static constexpr const char* chroma_name = "Chroma";
+    static constexpr const char* luminance_name = "Luminance";
+
+    lumivex();
+    ~lumivex() override;
+
+    bool query_interface(std::string name, void** out) override;
+    std::shared_ptr<iview_v1> create_view() override;
+    void create_parameters() override;
+    bool check_state(const std::vector<std::uint8_t>& state, bool quiet, std::string& message) override;
+    bool set_state(const std::vector<std::uint8_t>& state, bool from_host) override;
+    std::vector<std::uint8_t> get_state() override;
+    std::size_t get_state_size() override;
+    void handle_event(host_event event) override;
+    void process_pixel(std::int64_t x, std::int64_t y, const argb_color& in, argb_color& out) override;
+
+    bool get_lut(lut_argb_dynamic* target) override;
+
+    std::shared_ptr<lumivex_ui> create_ui();
+
+    theme_background get_theme_background();
+    std::string get_theme_name();
+    std::uint32_t get_theme_uid();
+    void set_theme_by_uid(std::uint32_t uid);
+    bool has_theme(std::uint32_t uid);
+    bool import_theme_from_folder(std::string folder, imported_theme_info& info, std::string& message);
+    void start_theme_download();
+    void on_themes_downloaded();
+
+    // The table of the last render set-up; read without a lock like process_pixel.
+    const lut_argb<32>& get_table() const { return table; }
+    std::shared_ptr<const lumivex_theme_v1> get_current_theme();
+
+private:
+    void rebuild_table();
+    // Makes the store's default theme current when there is none, then rereads the store folder.
+    void select_store_theme();
+    // The view when it is this product's editor and open, else empty.
+    std::shared_ptr<lumivex_ui> open_editor();
+
+    std::shared_ptr<iparameter_v1> bypass;
+    std::shared_ptr<iparameter_v1> strength;
+    std::shared_ptr<iparameter_v1> angle;
+    std::shared_ptr<iparameter_v1> hue;
+    std::shared_ptr<iparameter_v1> chroma;
+    std::shared_ptr<iparameter_v1> luminance;
+    std::mutex theme_mutex;
+    std::shared_ptr<const lumivex_theme_v1> theme;
+    lut_argb<32> table;
+
+public:
+    // Where the theme download asks; empty makes it fail quietly.
+    std::string theme_server_base_url;
+};
+
+}  // namespace zt1
