@@ -28,7 +28,30 @@ std::string temporary_name_for(const std::string& path, unsigned attempt)
     return folder + "." + name + suffix;
 }
 
+bool all_of_digits(const std::string& text, const std::string& digits)
+{
+    return !text.empty() && text.find_first_not_of(digits) == std::string::npos;
+}
+
 }  // namespace
+
+bool is_replace_file_temporary(const std::string& name)
+{
+    // "." + target + ".<pid>.<salt>.<counter>.<attempt>.tmp"
+    static const std::string suffix = ".tmp";
+    if (name.size() < 2 || name[0] != '.' || name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    std::string rest = name.substr(0, name.size() - suffix.size());
+    static const char* const fields[] = {"0123456789", "0123456789abcdef", "0123456789abcdef", "0123456789"};
+    for (int i = 3; i >= 0; --i) {
+        const std::size_t dot = rest.rfind('.');
+        if (dot == std::string::npos || dot == 0) return false;
+        if (!all_of_digits(rest.substr(dot + 1), fields[i])) return false;
+        rest.resize(dot);
+    }
+    return true;
+}
 
 bool replace_file(const std::string& path, const std::function<bool(std::ostream&)>& write)
 {

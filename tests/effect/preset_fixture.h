@@ -1,0 +1,111 @@
+#pragma once
+// The test component with a LUT exporter and a state check it can be told to
+// fail, and a fresh app-data folder per test for the presets folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effect/lut_exporter.h"
+#include "effect/preset_manager.h"
+#include "support/scoped_temp_folder.h"
+#include "support/test_component.h"
+#include "theme/lut_argb_dynamic.h"
+
+namespace zt1::test {
+
+class lut_component : public fixtures::test_component, public lut_exporter {
+public:
+    bool query_interface(std::string name, void** out) override
+    {
+        if (offers_lut && object_id(name) == lut_exporter_id && out != nullptr) {
+            *out = static_cast<lut_exporter*>(this);
+            return true;
+        }
+        return fixtures::test_component::query_interface(std::move(name), out);
+    }
+
+    // An edge-2 table with a distinct colour at every point.
+    bool get_lut(lut_argb_dynamic* target) override
+    {
+        if (target == nullptr || !lut_works) return false;
+        lut_argb_dynamic t(2);
+        for (std::size_t i = 0; i < t.points.size(); ++i) {
+            const float k = static_cast<float>(i);
+            t.points[i] = {1.0f, k * 0.125f, 0.5f - k * 0.0625f, k * 0.03125f};
+        }
+        *target = t;
+        return true;
+    }
+
+    bool check_state(const std::vector<std::uint8_t>& state, bool quiet, std::string& message) override
+    {
+        checked.push_back({state, quiet});
+        if (state_problem.empty()) return fixtures::test_component::check_state(state, quiet, message);
+        message = state_problem;
+        return true;
+    }
+
+    struct check_call {
+        std::vector<std::uint8_t> state;
+        bool quiet;
+    };
+
+    bool offers_lut = true;
+    bool lut_works = true;
+    std::string state_problem;  // non-empty: check_state reports it
+    std::vector<check_call> checked;
+};
+
+struct attached_lut_component {
+    std::shared_ptr<lut_component> component;
+    std::shared_ptr<fixtures::recording_host> host;
+};
+
+inline attached_lut_component make_lut_component()
+{
+    attached_lut_component rig;
+    rig.component = std::make_shared<lut_component>();
+    rig.host = std::make_shared<fixtures::recording_host>(rig.component);
+    rig.component->attach_host(rig.host);
+    return rig;
+}
+
+inline std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_text(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// APPDATA points into a folder of the test's own; each test runs in its own
+// process, so the process-wide presets folder is built from it.
+class preset_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(appdata.path().empty());
+        setenv("APPDATA", appdata.path().c_str(), 1);
+        rig = make_lut_component();
+        presets = preset_manager(rig.component);
+    }
+
+    std::string folder() const { return appdata.path() + "/Zentaro/Plugin Presets/Lumivex"; }
+    std::string file_of(const std::string& name) const { return folder() + "/" + name + ".json"; }
+
+    scoped_temp_folder appdata;
+    attached_lut_component rig;
+    preset_manager presets;
+};
+
+}  // namespace zt1::test
