@@ -1,84 +1,42 @@
-// Writing and reading a preset of product size: the 4,325,877-byte state and
-// a 32-edge LUT, about 17 MB of text.
+// Writing and reading a preset of the product component: its 4,325,877-byte
+// state and its 32-edge LUT, about 15 MB of text.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "effect/lut_exporter.h"
+#include "effect/create_ccomponent.h"
 #include "effect/preset_manager.h"
 #include "effect/preset_text.h"
-#include "framework/ccomponent_v1.h"
 #include "framework/chost_v1.h"
-#include "framework/cparameter_continuous_v1.h"
-#include "theme/lut_argb_dynamic.h"
 
 using namespace zt1;
 
 namespace {
 
-constexpr std::size_t product_state_size = 4325877;
-
-// Six parameters like the product's, its state size filled with float-like bytes, a random 32-edge table.
-class product_size_component : public ccomponent_v1, public lut_exporter {
-public:
-    product_size_component() : table(32)
-    {
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-        for (auto& p : table.points) p = {1.0f, unit(rng), unit(rng), unit(rng)};
-        extra.resize(product_state_size);
-        for (std::size_t i = 0; i < extra.size(); i += 4) {
-            const float f = unit(rng);
-            std::memcpy(&extra[i], &f, std::min<std::size_t>(4, extra.size() - i));
-        }
-    }
-    bool query_interface(std::string name, void** out) override
-    {
-        if (object_id(name) == lut_exporter_id && out != nullptr) {
-            *out = static_cast<lut_exporter*>(this);
-            return true;
-        }
-        return ccomponent_v1::query_interface(std::move(name), out);
-    }
-    void create_parameters() override
-    {
-        const char* names[] = {"Angle", "Strength", "Hue", "Chroma", "Luminance", "Extra"};
-        for (const char* n : names)
-            parameters.push_back(std::make_shared<cparameter_continuous_v1>(weak_from_this(), n, 0.0f, 200.0f, 100.0f));
-    }
-    std::vector<std::uint8_t> get_state() override
-    {
-        std::vector<std::uint8_t> state = ccomponent_v1::get_state();
-        std::copy(extra.begin() + static_cast<std::ptrdiff_t>(state.size()), extra.end(), std::back_inserter(state));
-        return state;
-    }
-    bool get_lut(lut_argb_dynamic* target) override
-    {
-        if (target == nullptr) return false;
-        *target = table;
-        return true;
-    }
-
-private:
-    lut_argb_dynamic table;
-    std::vector<std::uint8_t> extra;
-};
-
+// The product component with a table rebuilt away from identity.
 struct bench_rig {
-    std::shared_ptr<product_size_component> component = std::make_shared<product_size_component>();
-    std::shared_ptr<chost_v1> host = std::make_shared<chost_v1>(component);
+    std::shared_ptr<lumivex> component{create_ccomponent()};
+    std::shared_ptr<chost_v1> host = std::make_shared<chost_v1>(std::weak_ptr<icomponent_v1>(component));
     preset_manager presets{component};
-    bench_rig() { component->attach_host(host); }
+    bench_rig()
+    {
+        component->attach_host(host);
+        const std::pair<const char*, float> values[] = {{lumivex::angle_name, 123.0f}, {lumivex::strength_name, 80.0f},
+                                                        {lumivex::hue_name, 40.0f}};
+        for (const auto& [name, value] : values) {
+            auto p = component->get_parameter_by_name(name);
+            parameter_descriptor d = p->get_descriptor();
+            d.value.f = value;
+            p->set_descriptor(d, false);
+        }
+        host->post_event(host_event(event_render_setup, invalid_id));
+    }
 };
 
 bench_rig& rig()
@@ -130,7 +88,7 @@ BENCHMARK(BM_LoadPreset)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Presets go to a folder of the run's own, never the user's.
+    // Presets and the theme store go to a folder of the run's own, never the user's.
     std::string folder = (std::filesystem::temp_directory_path() / "lumivex-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) return 1;
     setenv("APPDATA", folder.c_str(), 1);
