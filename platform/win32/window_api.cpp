@@ -1132,6 +1132,35 @@ bool frame_of(HWND window, presented_frame& out) {
     return true;
 }
 
+namespace {
+
+void collect_frames(state& s, const window_record& w, const POINT& top_origin,
+                    std::vector<frame_to_show>& out) {
+    const SIZE client = client_size(w);
+    const int width = std::min<int>(w.frame.width, client.cx);
+    const int height = std::min<int>(w.frame.height, client.cy);
+    if (w.frame.serial != 0 && width > 0 && height > 0) {
+        const POINT o = client_origin(s, w);
+        out.push_back(frame_to_show{w.frame, POINT{o.x - top_origin.x, o.y - top_origin.y}, width, height});
+    }
+    for (HWND child : w.children) {
+        const window_record* c = find(s, child);
+        if (c != nullptr && c->visible) collect_frames(s, *c, top_origin, out);
+    }
+}
+
+}  // namespace
+
+bool frames_to_show(HWND top_level, unsigned long& x_window, std::vector<frame_to_show>& out) {
+    state& s = the_state();
+    std::lock_guard lock(s.mutex);
+    const window_record* top = find(s, top_level);
+    if (top == nullptr || top->child || !top->visible || top->x_window == 0) return false;
+    x_window = top->x_window;
+    collect_frames(s, *top, client_origin(s, *top), out);
+    return true;
+}
+
 bool to_top_level(HWND window, int& x, int& y, HWND& top_level) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
@@ -1292,6 +1321,7 @@ void process_x_events() {
     if (!zt1::win32::x11::connected()) return;
     for (const auto& e : zt1::win32::x11::poll()) {
         HWND top = nullptr;
+        bool expose = false;
         {
             state& s = the_state();
             std::lock_guard lock(s.mutex);
@@ -1300,12 +1330,17 @@ void process_x_events() {
             top = it->second;
             if (e.kind == zt1::win32::x11::event::expose) {
                 if (window_record* w = find(s, top)) invalidate_tree(s, *w);
-                continue;
+                expose = true;
+            } else {
+                // Modifier state as the server reports it with each event.
+                s.shift = e.state & 1;     // ShiftMask
+                s.control = e.state & 4;   // ControlMask
+                s.alt = e.state & 8;       // Mod1Mask
             }
-            // Modifier state as the server reports it with each event.
-            s.shift = e.state & 1;     // ShiftMask
-            s.control = e.state & 4;   // ControlMask
-            s.alt = e.state & 8;       // Mod1Mask
+        }
+        if (expose) {
+            show_last_frames(top);
+            continue;
         }
         input in;
         in.x = e.x;

@@ -1,6 +1,7 @@
 #pragma once
 // What the window table shares with the screens, presenting and test hooks.
 #include <cstdint>
+#include <vector>
 
 #include "platform/win32/win_types.h"
 #include "platform/win32/window_present.h"
@@ -18,6 +19,20 @@ struct present_target {
 bool find_present_target(HWND window, present_target& out);
 void store_frame(HWND window, presented_frame frame);
 bool frame_of(HWND window, presented_frame& out);
+
+// The last frames of a shown top-level window and its shown children, in
+// drawing order (parent before children, later children on top), with where
+// they go in the top-level's X window, clipped to each window's client size.
+struct frame_to_show {
+    presented_frame frame;
+    POINT origin;
+    int width = 0, height = 0;
+};
+bool frames_to_show(HWND top_level, unsigned long& x_window, std::vector<frame_to_show>& out);
+// The server cleared part of a top-level window (it was mapped, or a window
+// over it went away): puts its last frames back at once, before the
+// WM_PAINT the expose also asks for.
+void show_last_frames(HWND top_level);
 
 // Input as it comes from the X server or the test hooks: coordinates are in
 // the top-level window's client area.

@@ -1,6 +1,7 @@
 #include "platform/win32/window_present.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/window_internal.h"
 #include "platform/win32/x11_connection.h"
@@ -30,6 +31,19 @@ bool present_argb32(HWND window, const std::uint32_t* pixels, int width, int hei
     detail::store_frame(window, std::move(frame));
     return true;
 }
+
+namespace detail {
+
+void show_last_frames(HWND top_level) {
+    unsigned long x_window = 0;
+    std::vector<frame_to_show> frames;
+    if (!frames_to_show(top_level, x_window, frames)) return;
+    for (const auto& f : frames) {
+        x11::put_pixels(x_window, f.origin.x, f.origin.y, f.frame.pixels.data(), f.width, f.height, f.frame.width);
+    }
+}
+
+}  // namespace detail
 
 presented_frame last_presented_frame(HWND window) {
     presented_frame frame;

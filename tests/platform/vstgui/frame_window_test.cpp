@@ -59,10 +59,12 @@ void open_show_and_click() {
     EXPECT_EQ(shown.at(30, 30), argb(kRed));
     EXPECT_EQ(shown.at(150, 50), argb(kBlue));
     if (test::has_display()) {
-        std::uint32_t pixel = 0;
-        ASSERT_TRUE(test::pump_until([&] { return test::read_x11_pixel(host, 150, 50, pixel) && pixel == argb(kBlue); }));
-        ASSERT_TRUE(test::read_x11_pixel(host, 30, 30, pixel));
-        EXPECT_EQ(pixel, argb(kRed));
+        // Other clients of the server may clear our pixels for a moment: pump until both show.
+        std::uint32_t blue = 0, red = 0;
+        EXPECT_TRUE(test::pump_until([&] {
+            return test::read_x11_pixel(host, 150, 50, blue) && blue == argb(kBlue) &&
+                   test::read_x11_pixel(host, 30, 30, red) && red == argb(kRed);
+        })) << std::hex << "blue 0x" << blue << ", red 0x" << red;
     }
 
     test::mouse_click(host, test::mouse_button::left, 150, 50);

@@ -13,6 +13,16 @@ namespace hooks = zt1::win32::test;
 
 class window_present : public zt1::test::window_mode {};
 
+// X pixels of a shared server may be cleared for a moment by other clients'
+// windows coming and going: pump until the server shows both, bounded.
+bool server_shows(HWND frame, HWND popup) {
+    return hooks::pump_until([&] {
+        std::uint32_t red = 0, blue = 0;
+        return hooks::read_x11_pixel(frame, 10, 10, red) && red == 0xFFFF0000u &&
+               hooks::read_x11_pixel(popup, 20 + 90, 10 + 40, blue) && blue == 0xFF0000FFu;  // the frame at (20, 10)
+    });
+}
+
 TEST_P(window_present, a_child_frame_shows_its_pixels_and_keeps_the_last_frame) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
@@ -24,8 +34,6 @@ TEST_P(window_present, a_child_frame_shows_its_pixels_and_keeps_the_last_frame) 
                                  nullptr, nullptr);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(zt1::win32::last_presented_frame(frame).serial, 0u);
-    // Wait until the server has mapped the window (an expose asks for paint).
-    hooks::pump_until([] { return false; }, std::chrono::milliseconds(GetParam() ? 300 : 0));
 
     // Premultiplied ARGB, a stride wider than the image.
     constexpr int width = 100, height = 50, stride = 128;
@@ -45,10 +53,13 @@ TEST_P(window_present, a_child_frame_shows_its_pixels_and_keeps_the_last_frame) 
 
     std::uint32_t pixel = 0;
     if (GetParam()) {
-        ASSERT_TRUE(hooks::read_x11_pixel(frame, 10, 10, pixel));
-        EXPECT_EQ(pixel, 0xFFFF0000u);
-        ASSERT_TRUE(hooks::read_x11_pixel(popup, 20 + 90, 10 + 40, pixel));  // the frame sits at (20, 10)
-        EXPECT_EQ(pixel, 0xFF0000FFu);
+        EXPECT_TRUE(server_shows(frame, popup));
+        // Mapping again clears the window to its background; the layer puts
+        // the last frame back without the window painting anything.
+        ShowWindow(popup, SW_HIDE);
+        ShowWindow(popup, SW_SHOW);
+        EXPECT_TRUE(server_shows(frame, popup));
+        EXPECT_EQ(zt1::win32::last_presented_frame(frame).serial, 1u);
     } else {
         EXPECT_FALSE(hooks::read_x11_pixel(frame, 10, 10, pixel));
     }
