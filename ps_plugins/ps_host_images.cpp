@@ -1,0 +1,301 @@
+// The host object's pixel work: channels in, every pixel mapped and blended
+// with the selection, channels out.
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "platform/pssdk/ps_status_codes.h"
+#include "ps_plugins/ps_call_context.h"
+#include "ps_plugins/ps_host_interface.h"
+#include "ps_plugins/ps_samples.h"
+
+namespace zt1 {
+namespace {
+
+constexpr std::int64_t preview_max_side = 1400;
+
+// Zeroed memory of a*b*c bytes; null when the size overflows or the allocation fails.
+std::unique_ptr<std::uint8_t[]> allocate(std::size_t a, std::size_t b, std::size_t c)
+{
+    const std::size_t max = std::numeric_limits<std::size_t>::max();
+    if (a == 0 || b == 0 || c == 0 || a > max / b || a * b > max / c)
+        return nullptr;
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[a * b * c]());
+}
+
+// The argb component a channel type fills: 0 alpha, 1 red, 2 green, 3 blue; -1 unknown.
+int component_of_channel(std::int16_t type)
+{
+    switch (type) {
+    case 1:
+    case 5:
+        return 1;
+    case 2:
+    case 6:
+        return 2;
+    case 3:
+    case 7:
+        return 3;
+    case 4:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+std::uint16_t load_sample(const std::uint8_t* buffer, std::size_t index, int bytes)
+{
+    if (bytes == 1)
+        return buffer[index];
+    std::uint16_t v;
+    std::memcpy(&v, buffer + index * 2, 2);
+    return v;
+}
+
+void store_sample(std::uint8_t* buffer, std::size_t index, int bytes, std::uint16_t v)
+{
+    if (bytes == 1)
+        buffer[index] = static_cast<std::uint8_t>(v);
+    else
+        std::memcpy(buffer + index * 2, &v, 2);
+}
+
+float* pixel_at(image& picture, std::size_t x, std::size_t y)
+{
+    return reinterpret_cast<float*>(picture.row(y)) + x * 4;
+}
+
+bool fits_row_bits(std::int64_t width, std::int32_t depth)
+{
+    return width * depth <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+bool ps_host_interface::acquire_images(ps_call_context& context, bool preview)
+{
+    ReadImageDocumentDesc* doc = context.document_info;
+    ReadChannelDesc* first = doc ? doc->targetCompositeChannels : nullptr;
+    if (!first || !context.channel_ports)
+        return false;
+    const VRect bounds = first->bounds;
+    const std::int64_t w = static_cast<std::int64_t>(bounds.right) - bounds.left;
+    const std::int64_t h = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
+    if (w <= 0 || h <= 0)
+        return false;
+    std::int64_t ws = w, hs = h;
+    bool scaled = false;
+    if (preview && (w > preview_max_side || h > preview_max_side)) {
+        scaled = true;
+        if (w >= h) {
+            ws = preview_max_side;
+            hs = static_cast<std::int64_t>(static_cast<double>(h) / static_cast<double>(w) * 1400.0);
+        } else {
+            hs = preview_max_side;
+            ws = static_cast<std::int64_t>(static_cast<double>(w) / static_cast<double>(h) * 1400.0);
+        }
+        ws = ws < 1 ? 1 : ws;
+        hs = hs < 1 ? 1 : hs;
+    }
+    const std::int32_t depth = doc->depth;
+    ReadChannelDesc* selection = doc->selection;
+    const std::int32_t selection_depth = selection ? selection->depth : 8;
+    if ((depth != 8 && depth != 16) || (selection_depth != 8 && selection_depth != 16) ||
+        !fits_row_bits(2 * ws, depth) || !fits_row_bits(ws, selection_depth)) {
+        *context.result = errPlugInHostInsufficient;
+        return false;
+    }
+    const int bytes = (depth + 7) / 8;
+    const int selection_bytes = (selection_depth + 7) / 8;
+    const auto uw = static_cast<std::size_t>(ws), uh = static_cast<std::size_t>(hs);
+
+    source.reset();
+    result.reset();
+    mask.reset();
+    std::unique_ptr<std::uint8_t[]> channel, selected;
+    try {
+        source = ps_make_image(uw, uh, argb_float);
+        result = ps_make_image(uw, uh, argb_float);
+        mask = ps_make_image(uw, uh, argb_float);
+        channel = scaled ? allocate(2 * uw, 2 * uh, bytes) : allocate(uw, uh, bytes);
+        selected = allocate(uw, uh, selection_bytes);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!source || !source->data || !result || !result->data || !mask || !mask->data || !channel || !selected) {
+        // Nothing half-made stays behind to be rendered or written.
+        source.reset();
+        result.reset();
+        mask.reset();
+        *context.result = memFullErr;
+        return false;
+    }
+
+    if (selection) {
+        VRect rect{0, 0, static_cast<std::int32_t>(hs), static_cast<std::int32_t>(ws)};
+        PSScaling scaling{bounds, rect};
+        PixelMemoryDesc memory{selected.get(), static_cast<std::int32_t>(selection_depth * ws), selection_depth, 0,
+                               selection_depth};
+        if (context.channel_ports->ReadScaledPixels(selection->port, &rect, &scaling, &memory) != kSPNoError) {
+            *context.result = errPlugInHostInsufficient;
+            return false;
+        }
+    }
+    for (std::size_t y = 0; y < uh; ++y)
+        for (std::size_t x = 0; x < uw; ++x) {
+            const std::size_t i = y * uw + x;
+            float m = 1.0f;
+            if (selection)
+                m = selection_bytes == 1 ? ps_mask8_to_float(selected[i])
+                                         : ps_mask16_to_float(load_sample(selected.get(), i, 2));
+            float* mp = pixel_at(*mask, x, y);
+            mp[0] = mp[1] = mp[2] = mp[3] = m;
+            pixel_at(*source, x, y)[0] = m;
+        }
+
+    for (ReadChannelDesc* ch = first; ch; ch = ch->next) {
+        if (*context.result != 0)
+            return true;
+        Boolean can_read = 0;
+        if (context.channel_ports->CanRead(ch->port, &can_read) != kSPNoError) {
+            *context.result = errPlugInHostInsufficient;
+            return false;
+        }
+        if (!can_read)
+            return false;
+        SPErr status;
+        if (!scaled) {
+            VRect rect = bounds;
+            PixelMemoryDesc memory{channel.get(), static_cast<std::int32_t>(ws * depth), depth, 0, depth};
+            status = context.channel_ports->ReadPixelsFromLevel(ch->port, 0, &rect, &memory);
+        } else {
+            VRect rect{0, 0, static_cast<std::int32_t>(2 * hs), static_cast<std::int32_t>(2 * ws)};
+            PSScaling scaling{bounds, rect};
+            PixelMemoryDesc memory{channel.get(), static_cast<std::int32_t>(2 * ws * depth), depth, 0, depth};
+            status = context.channel_ports->ReadScaledPixels(ch->port, &rect, &scaling, &memory);
+        }
+        if (status != kSPNoError) {
+            *context.result = errPlugInHostInsufficient;
+            return false;
+        }
+        const int component = component_of_channel(ch->channelType);
+        if (component < 0) {
+            *context.result = errUnknownChannelType;
+            return false;
+        }
+        for (std::size_t y = 0; y < uh; ++y)
+            for (std::size_t x = 0; x < uw; ++x) {
+                std::uint32_t v;
+                if (!scaled) {
+                    v = load_sample(channel.get(), y * uw + x, bytes);
+                } else {
+                    const std::size_t top = (2 * y) * (2 * uw) + 2 * x, bottom = top + 2 * uw;
+                    v = (static_cast<std::uint32_t>(load_sample(channel.get(), top, bytes)) +
+                         load_sample(channel.get(), top + 1, bytes) + load_sample(channel.get(), bottom, bytes) +
+                         load_sample(channel.get(), bottom + 1, bytes)) >> 2;
+                }
+                pixel_at(*source, x, y)[component] =
+                    bytes == 1 ? ps_sample8_to_float(static_cast<std::uint8_t>(v))
+                               : ps_sample16_to_float(static_cast<std::uint16_t>(v));
+            }
+    }
+    return true;
+}
+
+void ps_host_interface::render(ps_call_context& context, bool preview)
+{
+    if (pending_renders < 1)
+        return;
+    pending_renders = 0;
+    auto owner = component.lock();
+    if (!owner)
+        return;
+    if (!source || !source->has_pixels() || !result || !result->has_pixels() || !mask || !mask->has_pixels())
+        return;
+    const bool open = view_is_open();
+    post_event(host_event(event_render_setup, invalid_id, open ? source : nullptr));
+
+    const auto total = static_cast<std::int32_t>(source->height / 8);
+    std::int32_t counter = 0;
+    ProgressProc progress = context.filter_record ? context.filter_record->progressProc : nullptr;
+    for (std::size_t y = 0; y < source->height; ++y) {
+        for (std::size_t x = 0; x < source->width; ++x) {
+            const float* s = pixel_at(*source, x, y);
+            const float* m = pixel_at(*mask, x, y);
+            float* r = pixel_at(*result, x, y);
+            const argb_color in{s[0], s[1], s[2], s[3]};
+            argb_color out = in;
+            owner->process_pixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), in, out);
+            r[0] = in.a + (out.a - in.a) * m[0];
+            r[1] = in.r + (out.r - in.r) * m[1];
+            r[2] = in.g + (out.g - in.g) * m[2];
+            r[3] = in.b + (out.b - in.b) * m[3];
+        }
+        if (!preview && y % 8 == 0 && progress)
+            progress(counter++, total);
+    }
+
+    if (open)
+        post_event(host_event(event_render, invalid_id, source, result));
+    else
+        post_event(host_event(event_render, invalid_id));
+    post_event(host_event(event_render_setdown, invalid_id));
+}
+
+bool ps_host_interface::write_result(ps_call_context& context)
+{
+    ReadImageDocumentDesc* doc = context.document_info;
+    ReadChannelDesc* first = doc ? doc->targetCompositeChannels : nullptr;
+    if (!first || !context.channel_ports)
+        return false;
+    const VRect bounds = first->bounds;
+    const std::int64_t w = static_cast<std::int64_t>(bounds.right) - bounds.left;
+    const std::int64_t h = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
+    const std::int32_t depth = doc->depth;
+    // Only a full-size result of this document is written (never a preview).
+    if (w <= 0 || h <= 0 || !result || !result->has_pixels() || result->width != static_cast<std::size_t>(w) ||
+        result->height != static_cast<std::size_t>(h))
+        return false;
+    if ((depth != 8 && depth != 16) || !fits_row_bits(w, depth)) {
+        *context.result = errPlugInHostInsufficient;
+        return false;
+    }
+    const int bytes = depth / 8;
+    const auto uw = static_cast<std::size_t>(w), uh = static_cast<std::size_t>(h);
+    std::unique_ptr<std::uint8_t[]> channel = allocate(uw, uh, bytes);
+    if (!channel) {
+        *context.result = memFullErr;
+        return false;
+    }
+    for (ReadChannelDesc* ch = first; ch; ch = ch->next) {
+        if (*context.result != 0)
+            return true;
+        Boolean can_write = 0;
+        if (context.channel_ports->CanWrite(ch->writePort, &can_write) != kSPNoError) {
+            *context.result = errPlugInHostInsufficient;
+            return false;
+        }
+        if (!can_write)
+            return false;
+        const int component = component_of_channel(ch->channelType);
+        if (component < 0) {
+            *context.result = errUnknownChannelType;
+            return false;
+        }
+        for (std::size_t y = 0; y < uh; ++y)
+            for (std::size_t x = 0; x < uw; ++x) {
+                const float f = pixel_at(*result, x, y)[component];
+                store_sample(channel.get(), y * uw + x, bytes,
+                             bytes == 1 ? ps_float_to_sample8(f) : ps_float_to_sample16(f));
+            }
+        VRect rect = bounds;
+        PixelMemoryDesc memory{channel.get(), static_cast<std::int32_t>(w * depth), depth, 0, depth};
+        if (context.channel_ports->WritePixelsToBaseLevel(ch->writePort, &rect, &memory) != kSPNoError) {
+            *context.result = errPlugInHostInsufficient;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zt1
