@@ -15,7 +15,7 @@ ps_component_slot init_ps_component()
 {
     // Nothing may escape a static initialiser inside the host's process.
     try {
-        return {std::shared_ptr<icomponent_v1>(create_ccomponent()), false};
+        return {std::shared_ptr<icomponent_v1>(ps_create_component()), false};
     } catch (...) {
         return {};
     }

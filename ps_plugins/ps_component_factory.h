@@ -1,7 +1,12 @@
 #pragma once
-// The effect's exported factory. The module links exactly one definition:
-// the product's effect, or a test component in the tests.
+// Where the module's one component comes from. The adapter sees only
+// icomponent_v1; each module links one definition: the product's (the
+// effect's create_ccomponent) or, in the tests, a test component's.
 #include "framework/icomponent_v1.h"
 
+namespace zt1 {
+
 // A new component for the caller to put under a shared pointer at once.
-extern "C" zt1::icomponent_v1* create_ccomponent();
+icomponent_v1* ps_create_component();
+
+}  // namespace zt1

@@ -3,6 +3,7 @@
 
 #include "platform/pssdk/ps_status_codes.h"
 #include "ps_filter_fixture.h"
+#include "ps_plugins/ps_param_key.h"
 
 namespace zt1::test {
 namespace {
@@ -67,12 +68,16 @@ TEST_P(PsFilterPixels, RunEqualsTheComponentsMappingBlendedByTheMask)
         if (!selected)
             doc.deselect();
         ps_filter_rig rig;
-        auto p = rig.continuous_parameter();
-        const parameter_descriptor d = p->get_descriptor();
+        // Every continuous parameter away from its default, so any mapping shows.
+        ps_recorded_action action;
+        for (const auto& p : rig.visible_parameters())
+            if (p->get_kind() == parameter_kind_continuous) {
+                const parameter_descriptor d = p->get_descriptor();
+                action.descriptor.put(ps_param_key(p->get_id()),
+                                      ps_descriptor_value::of_float(d.min.f + (d.max.f - d.min.f) * 0.75f));
+            }
         rig.host().set_document(doc);
-        ASSERT_EQ(rig.host().replay(ps_filter_rig::action_setting(*p, d.min.f + (d.max.f - d.min.f) * 0.75f), false),
-                  noErr)
-            << rig.host().log().text();
+        ASSERT_EQ(rig.host().replay(action, false), noErr) << rig.host().log().text();
         const ps_document expected = rig.expected(doc, ps_filter_rig::registry_state());
         EXPECT_TRUE(same_samples(rig.host().document(), expected));
         EXPECT_GT(differing_samples(doc, expected), 0u) << "the mapping changed nothing";

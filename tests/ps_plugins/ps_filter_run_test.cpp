@@ -1,11 +1,14 @@
 // A filter run as Photoshop makes it: the selectors, what Finish records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "ps_filter_fixture.h"
 #include "ps_plugins/ps_param_key.h"
 #include "ps_plugins/ps_script_params.h"
+#include "tools/ps_resources/aete_resource.h"
 
 namespace zt1::test {
 namespace {
@@ -116,7 +119,30 @@ TEST(PsFilterRun, FinishRecordsEveryVisibleParameterThenTheStateAsHexText)
     EXPECT_EQ(std::string(text->bytes.begin(), text->bytes.end()), hex);
 }
 
-#if !LUMIVEX_PS_FILTER_IS_PRODUCT
+#if LUMIVEX_PS_FILTER_IS_PRODUCT
+// The scripting terms name the product's visible parameters under the keys
+// the filter records them with; the hidden bypass is not among them.
+TEST(PsFilterRun, AeteDescribesTheRecordedParameters)
+{
+    ps_filter_rig rig;
+    ASSERT_EQ(rig.host().menu_run(), noErr);
+    const std::vector<std::uint8_t> aete = make_aete_resource();
+    const std::string terms(aete.begin(), aete.end());
+    std::vector<std::string> names;
+    for (const auto& p : rig.visible_parameters()) {
+        names.push_back(p->get_name());
+        const std::string pascal = std::string(1, static_cast<char>(p->get_name().size())) + p->get_name();
+        const std::size_t at = terms.find(pascal);
+        ASSERT_NE(at, std::string::npos) << p->get_name();
+        std::string key = terms.substr(at + pascal.size(), 4);
+        std::reverse(key.begin(), key.end());
+        EXPECT_EQ(key, code(ps_param_key(p->get_id()))) << p->get_name();
+        EXPECT_NE(rig.host().recorded_action()->descriptor.find(ps_param_key(p->get_id())), nullptr);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Angle", "Strength", "Hue", "Chroma", "Luminance"}));
+    EXPECT_EQ(rig.host().recorded_action()->descriptor.find(ps_param_key(object_id("Global Bypass"))), nullptr);
+}
+#else
 // The test filter's set covers every kind: a hidden bypass switch, an
 // enumerated small integral and a colour object.
 TEST(PsFilterRun, TestFilterKeysAndValuesAsRecorded)
