@@ -45,10 +45,6 @@ public:
     // The editor was reset: returned once, then cleared.
     virtual bool take_cancel_request();
 
-    std::shared_ptr<image> source_image() const { return source; }
-    std::shared_ptr<image> result_image() const { return result; }
-    std::shared_ptr<image> mask_image() const { return mask; }
-
 private:
     bool view_is_open();
 
