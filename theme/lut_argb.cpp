@@ -49,13 +49,15 @@ void lut_argb<EDGE>::reset_to_identity()
 template <std::size_t EDGE>
 void lut_argb<EDGE>::add_weighted_difference(const lut_argb& other, float weight, bool clamp)
 {
+    // k / n per axis once, not three divisions per entry.
+    std::array<float, EDGE> level{};
     const float n = static_cast<float>(EDGE - 1);
+    for (std::size_t k = 0; k < EDGE; ++k) level[k] = static_cast<float>(k) / n;
     for (std::size_t r = 0; r < EDGE; ++r)
         for (std::size_t g = 0; g < EDGE; ++g)
             for (std::size_t b = 0; b < EDGE; ++b) {
                 const std::size_t i = index(r, g, b);
-                const argb_color id{1.0f, static_cast<float>(r) / n, static_cast<float>(g) / n,
-                                    static_cast<float>(b) / n};
+                const argb_color id{1.0f, level[r], level[g], level[b]};
                 argb_color e = entries_[i] + (other.entries_[i] - id) * weight;
                 if (clamp) e = {clamp_unit(e.a), clamp_unit(e.r), clamp_unit(e.g), clamp_unit(e.b)};
                 entries_[i] = e;

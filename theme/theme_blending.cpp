@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "theme/hcl_conversion.h"
 #include "theme/lumivex_theme_v1.h"
 
 namespace zt1 {
@@ -15,6 +17,37 @@ const lut_argb<32>& process_identity()
 {
     static const lut_argb<32> identity(lut_init_identity);
     return identity;
+}
+
+// Hue, chroma and lightness of every identity entry; the identity never
+// changes, so one conversion per process is enough.
+struct identity_hcl {
+    float h, h360, c, l;  // h360 is h + 360, rounded as the formula rounds it
+};
+
+const std::vector<identity_hcl>& process_identity_hcl()
+{
+    static const std::vector<identity_hcl> cache = [] {
+        const lut_argb<32>& identity = process_identity();
+        std::vector<identity_hcl> v(identity.size());
+        for (std::size_t i = 0; i < identity.size(); ++i) {
+            float h, c, l;
+            lumivex_theme_v1::rgb2hcl(identity[i].r, identity[i].g, identity[i].b, h, c, l);
+            v[i] = {h, h + 360.0f, c, l};
+        }
+        return v;
+    }();
+    return cache;
+}
+
+// fmodf(x, 360) with the same bits. fmodf is exact; for 0 <= x < 720 (-0
+// included) the result is x or x - 360, and x - 360 is exact there (the
+// operands lie within a factor of two). Anything else, NaN included, goes
+// to fmodf.
+inline float mod360(float x)
+{
+    if (x >= 0.0f && x < 720.0f) return x < 360.0f ? x : x - 360.0f;
+    return std::fmod(x, 360.0f);
 }
 
 }  // namespace
@@ -54,21 +87,19 @@ void lumivex_theme_v1::apply_theme_luts(lut_argb<32>& table, float angle, float 
 
 void lumivex_theme_v1::apply_theme_modifiers(lut_argb<32>& table, float hue, float chroma, float luminance) const
 {
-    const lut_argb<32>& identity = process_identity();
+    const std::vector<identity_hcl>& ids = process_identity_hcl();
     for (std::size_t i = 0; i < table.size(); ++i) {
         argb_color& cell = table[i];
-        const argb_color& id = identity[i];
-        float h, s, l, hi, si, li;
-        rgb2hcl(cell.r, cell.g, cell.b, h, s, l);
-        rgb2hcl(id.r, id.g, id.b, hi, si, li);
-        const float s2 = clamp_unit((s - si) * chroma + si);
-        const float l2 = clamp_unit((l - li) * luminance + li);
+        const identity_hcl& id = ids[i];
+        float h, s, l;
+        rgb_to_hcl(cell.r, cell.g, cell.b, h, s, l);
+        const float s2 = clamp_unit((s - id.c) * chroma + id.c);
+        const float l2 = clamp_unit((l - id.l) * luminance + id.l);
         // Scale the hue offset along the shorter way round; a tie goes forward.
-        const float fwd = std::fmod((h + 360.0f) - hi, 360.0f);
-        const float bwd = std::fmod((hi + 360.0f) - h, 360.0f);
-        const float h2 = bwd >= fwd ? std::fmod(fwd * hue + (hi + 360.0f), 360.0f)
-                                    : std::fmod((hi + 360.0f) - bwd * hue, 360.0f);
-        hcl2rgb(h2, s2, l2, cell.r, cell.g, cell.b);
+        const float fwd = mod360((h + 360.0f) - id.h);
+        const float bwd = mod360(id.h360 - h);
+        const float h2 = bwd >= fwd ? mod360(fwd * hue + id.h360) : mod360(id.h360 - bwd * hue);
+        hcl_to_rgb(h2, s2, l2, cell.r, cell.g, cell.b);
     }
 }
 

@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "theme/hcl_conversion.h"
 #include "theme/lumivex_theme_v1.h"
 
 namespace zt1 {
-
-namespace {
-
-float clamp_unit(float v) { return std::min(std::max(v, 0.0f), 1.0f); }
-
-float hue_channel(float p, float q, float t)
-{
-    if (t < 0.0f) t += 1.0f;
-    if (t > 1.0f) t -= 1.0f;
-    if (t < 0.16666667f) return (q - p) * 6.0f * t + p;
-    if (t < 0.5f) return q;
-    if (t < 0.6666667f) return (q - p) * (0.6666667f - t) * 6.0f + p;
-    return p;
-}
-
-}  // namespace
 
 bool lumivex_theme_v1::floatEqual(float a, float b)
 {
@@ -32,41 +17,12 @@ bool lumivex_theme_v1::floatEqual(float a, float b)
 
 void lumivex_theme_v1::rgb2hcl(float r, float g, float b, float& h, float& c, float& l)
 {
-    const float mx = std::max(std::max(r, g), b);
-    const float mn = std::min(std::min(r, g), b);
-    l = (mx + mn) * 0.5f;
-    if (mx == mn) {
-        h = 0.0f;
-        c = 0.0f;
-        return;
-    }
-    const float d = mx - mn;
-    c = l > 0.5f ? d / ((2.0f - mx) - mn) : d / (mx + mn);
-    float sector;
-    if (r == mx)
-        sector = b > g ? (g - b) / d + 6.0f : (g - b) / d;
-    else if (g == mx)
-        sector = (b - r) / d + 2.0f;
-    else
-        sector = (r - g) / d + 4.0f;
-    h = (sector / 6.0f) * 360.0f;
+    rgb_to_hcl(r, g, b, h, c, l);
 }
 
 void lumivex_theme_v1::hcl2rgb(float h, float c, float l, float& r, float& g, float& b)
 {
-    if (c == 0.0f) {
-        r = g = b = l;
-    } else {
-        const float q = l < 0.5f ? (c + 1.0f) * l : (c + l) - c * l;
-        const float p = (l + l) - q;
-        const float t0 = h / 360.0f;
-        r = hue_channel(p, q, t0 + 0.33333334f);
-        g = hue_channel(p, q, t0);
-        b = hue_channel(p, q, t0 - 0.33333334f);
-    }
-    r = clamp_unit(r);
-    g = clamp_unit(g);
-    b = clamp_unit(b);
+    hcl_to_rgb(h, c, l, r, g, b);
 }
 
 }  // namespace zt1
