@@ -53,6 +53,23 @@ void lut_argb<EDGE>::add_weighted_difference(const lut_argb& other, float weight
     std::array<float, EDGE> level{};
     const float n = static_cast<float>(EDGE - 1);
     for (std::size_t k = 0; k < EDGE; ++k) level[k] = static_cast<float>(k) / n;
+#if defined(__SSE2__)
+    // Lane by lane the same operations; max_ps(0, v) then min_ps(1, .) is
+    // clamp_unit, NaN included.
+    const __m128 w = _mm_set1_ps(weight), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (std::size_t r = 0; r < EDGE; ++r)
+        for (std::size_t g = 0; g < EDGE; ++g) {
+            const std::size_t row = index(r, g, 0);
+            for (std::size_t b = 0; b < EDGE; ++b) {
+                const __m128 id = _mm_setr_ps(1.0f, level[r], level[g], level[b]);
+                __m128 e = _mm_add_ps(_mm_loadu_ps(&entries_[row + b].a),
+                                      _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&other.entries_[row + b].a), id), w));
+                if (clamp) e = _mm_min_ps(one, _mm_max_ps(zero, e));
+                _mm_storeu_ps(&entries_[row + b].a, e);
+            }
+        }
+    return;
+#endif
     for (std::size_t r = 0; r < EDGE; ++r)
         for (std::size_t g = 0; g < EDGE; ++g)
             for (std::size_t b = 0; b < EDGE; ++b) {

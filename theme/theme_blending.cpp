@@ -42,14 +42,19 @@ const identity_hcl& process_identity_hcl()
     return cache;
 }
 
-// fmodf(x, 360) with the same bits. fmodf is exact; for 0 <= x < 720 (-0
-// included) the result is x or x - 360, and x - 360 is exact there (the
-// operands lie within a factor of two). Anything else, NaN included, goes
-// to fmodf.
+// fmodf(x, 360) with the same bits for -360 < x < 1440, where the hue
+// arguments nearly always lie. fmodf is exact: below 360 it returns x itself
+// (-0 included), and for k * 360 <= x < (k + 1) * 360, k = 1..3, x - k * 360
+// is exact because x lies within a factor of two of k * 360. Anything else,
+// NaN included, goes to fmodf.
+inline bool mod360_in_range(float x) { return x > -360.0f && x < 1440.0f; }
+
 inline float mod360(float x)
 {
-    if (x >= 0.0f && x < 720.0f) return x < 360.0f ? x : x - 360.0f;
-    return std::fmod(x, 360.0f);
+    if (!mod360_in_range(x)) return std::fmod(x, 360.0f);
+    if (x < 360.0f) return x;
+    if (x < 720.0f) return x - 360.0f;
+    return x < 1080.0f ? x - 720.0f : x - 1080.0f;
 }
 
 // One entry of the modifiers, the reference for the four-wide path.
@@ -68,15 +73,19 @@ void modify_entry(argb_color& cell, const identity_hcl& ids, std::size_t i, floa
 }
 
 #if defined(__SSE2__)
-// The in-range test of mod360, four lanes.
-inline __m128 mod360_exact4(__m128 x)
+// mod360 four lanes at a time: the range test, then the value in range.
+inline __m128 mod360_in_range4(__m128 x)
 {
-    return _mm_and_ps(_mm_cmpge_ps(x, _mm_setzero_ps()), _mm_cmplt_ps(x, _mm_set1_ps(720.0f)));
+    return _mm_and_ps(_mm_cmpgt_ps(x, _mm_set1_ps(-360.0f)), _mm_cmplt_ps(x, _mm_set1_ps(1440.0f)));
 }
 
 inline __m128 mod360_4(__m128 x)
 {
-    return hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(360.0f)), x, _mm_sub_ps(x, _mm_set1_ps(360.0f)));
+    const __m128 above_1080 = hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(1080.0f)), _mm_sub_ps(x, _mm_set1_ps(720.0f)),
+                                          _mm_sub_ps(x, _mm_set1_ps(1080.0f)));
+    const __m128 above_360 = hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(720.0f)), _mm_sub_ps(x, _mm_set1_ps(360.0f)),
+                                         above_1080);
+    return hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(360.0f)), x, above_360);
 }
 
 // Entries i .. i + 3; false (nothing written) when a lane would need fmodf.
@@ -94,11 +103,11 @@ bool modify_four_entries(argb_color* cells, const identity_hcl& ids, std::size_t
     const __m128 l2 = hcl4_clamp_unit(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(l, li), luminance), li));
     const __m128 fwd_x = _mm_sub_ps(_mm_add_ps(h, _mm_set1_ps(360.0f)), hi);
     const __m128 bwd_x = _mm_sub_ps(hi360, h);
-    __m128 exact = _mm_and_ps(mod360_exact4(fwd_x), mod360_exact4(bwd_x));
+    __m128 exact = _mm_and_ps(mod360_in_range4(fwd_x), mod360_in_range4(bwd_x));
     const __m128 fwd = mod360_4(fwd_x), bwd = mod360_4(bwd_x);
     const __m128 h2_x = hcl4_select(_mm_cmpge_ps(bwd, fwd), _mm_add_ps(_mm_mul_ps(fwd, hue), hi360),
                                     _mm_sub_ps(hi360, _mm_mul_ps(bwd, hue)));
-    exact = _mm_and_ps(exact, mod360_exact4(h2_x));
+    exact = _mm_and_ps(exact, mod360_in_range4(h2_x));
     if (_mm_movemask_ps(exact) != 0xF) return false;
     hcl_to_rgb4(mod360_4(h2_x), s2, l2, r, g, b);
     _MM_TRANSPOSE4_PS(a, r, g, b);
