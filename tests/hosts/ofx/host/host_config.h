@@ -2,6 +2,7 @@
 // What the test host offers: each suite can be switched off to test how a
 // plug-in copes with a host that lacks it.
 #include <string>
+#include <vector>
 
 #include "platform/ofx/ofx_core.h"
 
@@ -19,6 +20,8 @@ struct host_config {
   OfxStatus question_reply = kOfxStatReplyYes;
   // Threads the multi-thread suite reports (0: the machine's).
   unsigned int cpu_count = 0;
+  // Parameters whose paramDefine fails (the out-handle is left untouched).
+  std::vector<std::string> refused_definitions;
   std::string name = "org.lumivex.testhost";
   std::string label = "Lumivex OpenFX test host";
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <optional>
 
@@ -70,6 +71,8 @@ OfxStatus param_define(OfxParamSetHandle handle, const char* type, const char* n
   auto* set = from_handle<param_set>(handle);
   host().log().add(fmt::format("paramDefine {} {}", type ? type : "(null)", name ? name : "(null)"));
   if (!set) return kOfxStatErrBadHandle;
+  const auto& refused = host().config().refused_definitions;
+  if (name && std::find(refused.begin(), refused.end(), name) != refused.end()) return kOfxStatErrUnknown;
   parameter* defined = nullptr;
   OfxStatus status = set->define(type, name, &defined);
   if (status == kOfxStatOK && properties) *properties = defined->properties().handle();

@@ -1,0 +1,14 @@
+// What a Windows build does at process attach, run by the loader as soon as the
+// module is mapped.
+#include <unistd.h>
+
+#include "ofx_plugins/ofx_globals.h"
+
+namespace {
+
+__attribute__((constructor)) void ofx_module_entry()
+{
+    zt1::ofx_process_id = static_cast<std::uint32_t>(getpid());
+}
+
+}  // namespace

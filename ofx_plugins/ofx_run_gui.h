@@ -1,0 +1,14 @@
+#pragma once
+// The editor that a render opens when the user pressed "Open GUI".
+#include <memory>
+
+#include "framework/icomponent_v1.h"
+#include "platform/ofx/ofx_core.h"
+
+namespace zt1 {
+
+// Runs the editor modally on the calling render thread; returns when it is closed.
+void ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle output,
+                 const std::shared_ptr<icomponent_v1>& component);
+
+}  // namespace zt1
