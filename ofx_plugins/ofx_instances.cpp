@@ -42,7 +42,9 @@ OfxStatus ofx_create_instance(OfxImageEffectHandle effect)
         ofx_debug_line("Exception in InitComponent");
     }
     try {
-        ofx_load_state(effect, component);
+        // A fresh instance has no stored state yet; the component keeps its defaults.
+        if (OfxStatus s = ofx_load_state(effect, component); s != kOfxStatOK)
+            ofx_debug_line("Stored state not loaded: status {0}", s);
     } catch (const std::exception&) {
         ofx_debug_line("Exception in SetStateVectorInComponent");
     }

@@ -50,8 +50,9 @@ void OfxBundle::start()
 image_buffer::rgba OfxBundle::pattern(int x, int y, int bits)
 {
     const double top = bits == 8 ? 255.0 : bits == 16 ? 65535.0 : 1.0;
-    const double r = ((x * 7 + y * 3) % 11) / 10.0, g = ((x + 2 * y) % 5) / 4.0, b = (y % 3) / 4.0;
-    const double a = ((x + y) % 2) ? 1.0 : 0.5;
+    auto step = [](int v, int n) { return ((v % n) + n) % n; };
+    const double r = step(x * 7 + y * 3, 11) / 10.0, g = step(x + 2 * y, 5) / 4.0, b = step(y, 3) / 4.0;
+    const double a = step(x + y, 2) ? 1.0 : 0.5;
     if (bits == 32) return {r, g, b, a};
     return {std::round(r * top), std::round(g * top), std::round(b * top), std::round(a * top)};
 }

@@ -6,8 +6,9 @@
 //   alpha = alpha
 // Bypass passes every pixel unchanged. Steps 8 makes the render set-up throw
 // the integer 7, Steps 9 throw bad_alloc, Steps 10 throw a runtime_error.
-// Its state is the framework blob plus one byte counting the stores, so a
-// test can see a state travel from one instance to another.
+// Its state is the framework blob plus one byte counting the get_state calls
+// (attaching makes one), so a test can see a state travel from one instance
+// to another.
 #include <cstdint>
 #include <new>
 #include <stdexcept>
