@@ -2,7 +2,7 @@
 // the registry under host threads.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,9 +21,12 @@ protected:
     {
         std::vector<std::string> found;
         const std::string& text = debug.text();
-        static const std::regex line("New component token is ([0-9]+)");
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it)
-            found.push_back((*it)[1]);
+        const std::string line = "New component token is ";
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+            const auto digits = at + line.size();
+            const auto end = text.find_first_not_of("0123456789", digits);
+            found.push_back(text.substr(digits, end - digits));
+        }
         return found;
     }
 };

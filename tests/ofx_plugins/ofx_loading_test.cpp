@@ -51,6 +51,14 @@ TEST(OfxBundleFile, SitsInTheLinuxBundleFolderAndExportsOnlyItsThreeEntryPoints)
     EXPECT_EQ(exported_names(path), expected);
 }
 
+TEST(OfxBundleFile, TheLumivexBundleExportsOnlyTheSameThree)
+{
+    const std::string path = LUMIVEX_OFX_BUNDLE;
+    EXPECT_NE(path.find("Lumivex.ofx.bundle/Contents/Linux-x86-64/Lumivex.ofx"), std::string::npos) << path;
+    const std::set<std::string> expected = {"OfxGetNumberOfPlugins", "OfxGetPlugin", "create_ccomponent"};
+    EXPECT_EQ(exported_names(path), expected);
+}
+
 class OfxLoading : public OfxBundle {};
 
 TEST_F(OfxLoading, OnePluginWhoseRecordNamesTheImageEffectApiAndTheComponent)
