@@ -200,3 +200,12 @@ TEST_F(LumivexBundle, TheProductStateRoundTripsThroughBinaryStateParam)
 
 }  // namespace
 }  // namespace zt1::ofxtest
+
+// The leak checker of this toolchain can crash at exit while it walks the
+// thread-local blocks of the plug-in module and of the product linked here
+// (glibc's dynamic thread vector); leaks are still searched for from every
+// other root.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
+{
+    return "use_tls=0";
+}
