@@ -6,7 +6,7 @@ std::shared_ptr<icomponent_v1> aex_make_component()
 {
     icomponent_v1* made = nullptr;
     try {
-        made = create_ccomponent();
+        made = aex_create_component();
     } catch (...) {
         return nullptr;
     }

@@ -1,16 +1,19 @@
 #pragma once
-// The factory every plug-in module exports: the product component (or, in
-// the adapter's own tests, a test component) as a plain new object.
+// Where the module's components come from. The adapter sees only
+// icomponent_v1; each module links one definition of aex_create_component:
+// the product's (the effect's create_ccomponent) or, in the tests, a test
+// component's.
 #include <memory>
 
 #include "framework/icomponent_v1.h"
 
-extern "C" zt1::icomponent_v1* create_ccomponent();
-
 namespace zt1 {
 
-// create_ccomponent under a shared pointer at once; empty when the factory
-// gives nothing or throws.
+// A new component for the caller to put under a shared pointer at once.
+icomponent_v1* aex_create_component();
+
+// aex_create_component under a shared pointer at once; empty when the
+// factory gives nothing or throws.
 std::shared_ptr<icomponent_v1> aex_make_component();
 
 }  // namespace zt1

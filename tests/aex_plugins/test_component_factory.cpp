@@ -3,7 +3,17 @@
 #include "aex_plugins/aex_test_component.h"
 #include "framework/export.h"
 
+namespace zt1 {
+
+icomponent_v1* aex_create_component()
+{
+    return new aex_testing::aex_test_component();
+}
+
+}  // namespace zt1
+
+// Exported as the product module exports the effect's.
 extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
 {
-    return new zt1::aex_testing::aex_test_component();
+    return zt1::aex_create_component();
 }
