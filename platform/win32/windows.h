@@ -3,6 +3,7 @@
 // the UI kit use. Include this one header; the focused headers it gathers
 // each hold one part of the API.
 #include "platform/win32/debug_output.h"
+#include "platform/win32/file_version.h"
 #include "platform/win32/files.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/module.h"

@@ -39,6 +39,13 @@ effect_module::effect_module(const std::string& path, bool private_copy) : loade
     }
 }
 
+void* effect_module::instance_handle() const
+{
+    Dl_info info{};
+    if (!entry_ || ::dladdr(reinterpret_cast<void*>(entry_), &info) == 0) return nullptr;
+    return info.dli_fbase;
+}
+
 effect_module::~effect_module()
 {
     ::dlclose(handle_);

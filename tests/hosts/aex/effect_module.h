@@ -19,6 +19,9 @@ public:
 
     PF_EntryPointFunc entry_point() const { return entry_; }
     void* native_handle() const { return handle_; }
+    // The module's instance handle as the Windows stand-in counts it: its
+    // load base address.
+    void* instance_handle() const;
     const std::string& loaded_path() const { return loaded_path_; }
 
 private:

@@ -321,7 +321,7 @@ PF_Err fake_aex_host::get_platform_data(PF_ProgPtr, A_long which, void* data)
         return PF_Err_NONE;
     }
     if (which == PF_PlatData_RES_DLLINSTANCE) {
-        void* h = module_->native_handle();
+        void* h = module_->instance_handle();
         std::memcpy(data, &h, sizeof(void*));
         return PF_Err_NONE;
     }

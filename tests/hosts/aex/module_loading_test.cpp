@@ -92,6 +92,7 @@ TEST(FakeHost, PlatformDataGivesTheMainWindowAndTheModule)
     EXPECT_EQ(window, reinterpret_cast<void*>(0x1234));
     void* module = nullptr;
     EXPECT_EQ(host.get_platform_data(nullptr, PF_PlatData_RES_DLLINSTANCE, &module), PF_Err_NONE);
-    EXPECT_EQ(module, host.module().native_handle());
+    EXPECT_EQ(module, host.module().instance_handle());
+    EXPECT_NE(module, nullptr);
     EXPECT_EQ(host.get_platform_data(nullptr, 99, &module), PF_Err_BAD_CALLBACK_PARAM);
 }

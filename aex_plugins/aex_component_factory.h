@@ -1,0 +1,19 @@
+#pragma once
+// Where the module's components come from. The adapter sees only
+// icomponent_v1; each module links one definition of aex_create_component:
+// the product's (the effect's create_ccomponent) or, in the tests, a test
+// component's.
+#include <memory>
+
+#include "framework/icomponent_v1.h"
+
+namespace zt1 {
+
+// A new component for the caller to put under a shared pointer at once.
+icomponent_v1* aex_create_component();
+
+// aex_create_component under a shared pointer at once; empty when the
+// factory gives nothing or throws.
+std::shared_ptr<icomponent_v1> aex_make_component();
+
+}  // namespace zt1

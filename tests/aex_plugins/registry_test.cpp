@@ -1,0 +1,33 @@
+// The instance registry: ids drawn again while taken, release in id order.
+#include <gtest/gtest.h>
+
+#include "aex_plugins/aex_component_registry.h"
+#include "aex_plugins/aex_test_component.h"
+
+using namespace zt1;
+
+TEST(AexComponentRegistry, ADrawnIdThatIsTakenIsDrawnAgain)
+{
+    auto& registry = aex_component_registry::instance();
+    registry.reseed(42);
+    auto first = std::make_shared<aex_testing::aex_test_component>();
+    const std::uint64_t a = registry.add_new(first);
+    registry.reseed(42);  // the generator would repeat the first id
+    const std::uint64_t b = registry.add_new(std::make_shared<aex_testing::aex_test_component>());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(registry.find(a), first);
+    EXPECT_EQ(registry.size(), 2u);
+}
+
+TEST(AexComponentRegistry, AnIdTakenKeepsItsComponent)
+{
+    auto& registry = aex_component_registry::instance();
+    auto kept = std::make_shared<aex_testing::aex_test_component>();
+    EXPECT_EQ(registry.add(7, kept), kept);
+    EXPECT_EQ(registry.add(7, std::make_shared<aex_testing::aex_test_component>()), kept);
+    registry.add(3, std::make_shared<aex_testing::aex_test_component>());
+    EXPECT_NE(registry.take_first(), kept);
+    EXPECT_EQ(registry.take_first(), kept);
+    EXPECT_EQ(registry.take_first(), nullptr);
+    EXPECT_EQ(registry.find(7), nullptr);
+}
