@@ -9,9 +9,9 @@
 #include "aex_plugins/aex_host_identity.h"
 #include "framework/image.h"
 #include "framework/localize.h"
+#include "framework/thread_language.h"
 #include "platform/aesdk/ae_constants.h"
 #include "platform/aesdk/pf_suites.h"
-#include "platform/win32/threads.h"
 
 namespace zt1 {
 
@@ -29,11 +29,6 @@ AEGP_WorldType world_type_of(image_format format)
 }
 
 }  // namespace
-
-std::int32_t aex_language_of_locale(std::uint32_t lcid)
-{
-    return (lcid & 0x3FFu) == 7u ? language_german : language_english;
-}
 
 aex_host_interface::aex_host_interface(std::weak_ptr<icomponent_v1> owner) : chost_v1(std::move(owner))
 {
@@ -65,7 +60,7 @@ version_info aex_host_interface::get_version()
 
 std::int32_t aex_host_interface::get_language()
 {
-    return aex_language_of_locale(GetThreadLocale());
+    return thread_language();
 }
 
 bool aex_host_interface::get_parent_window(HWND& out)

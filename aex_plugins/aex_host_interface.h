@@ -46,8 +46,4 @@ private:
     aex_call_context* context = nullptr;
 };
 
-// The thread locale's language as the framework counts languages: German
-// (primary language 7) gives 1, everything else 0.
-std::int32_t aex_language_of_locale(std::uint32_t lcid);
-
 }  // namespace zt1

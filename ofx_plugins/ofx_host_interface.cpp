@@ -5,7 +5,7 @@
 #include "framework/host_kind.h"
 #include "framework/localize.h"
 #include "ofx_plugins/ofx_host_window.h"
-#include "ofx_plugins/ofx_thread_language.h"
+#include "framework/thread_language.h"
 
 namespace zt1 {
 
@@ -38,11 +38,7 @@ version_info ofx_host_interface::get_version()
 
 std::int32_t ofx_host_interface::get_language()
 {
-    switch (ofx_thread_primary_language()) {
-    case primary_language_german: return language_german;
-    case primary_language_english: return language_english;
-    default: return chost_v1::get_language();
-    }
+    return thread_language();
 }
 
 bool ofx_host_interface::get_parent_window(HWND& out)

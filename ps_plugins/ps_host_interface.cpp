@@ -5,9 +5,9 @@
 #include "framework/build_constants.h"
 #include "framework/host_kind.h"
 #include "framework/localize.h"
+#include "framework/thread_language.h"
 #include "platform/pssdk/ps_color_space_suite.h"
 #include "platform/pssdk/ps_image_modes.h"
-#include "platform/win32/threads.h"
 #include "ps_plugins/ps_call_context.h"
 #include "ps_plugins/ps_module_state.h"
 
@@ -72,14 +72,7 @@ version_info ps_host_interface::get_version()
 
 std::int32_t ps_host_interface::get_language()
 {
-    switch (PRIMARYLANGID(LANGIDFROMLCID(GetThreadLocale()))) {
-    case 7:
-        return language_german;
-    case 9:
-        return language_english;
-    default:
-        return chost_v1::get_language();
-    }
+    return thread_language();
 }
 
 bool ps_host_interface::get_parent_window(HWND& out)

@@ -7,6 +7,7 @@
 #include "aex_plugins/aex_host_interface.h"
 #include "aex_plugins/aex_test_component.h"
 #include "framework/image.h"
+#include "framework/thread_language.h"
 
 using namespace zt1;
 
@@ -60,7 +61,7 @@ TEST(AexHostInterface, GermanLocalesGiveGerman)
         std::int32_t language;
     };
     for (const row& r : {row{0x0407, 1}, row{0x0C07, 1}, row{0x0807, 1}, row{0x0409, 0}, row{0x040C, 0}, row{0, 0}})
-        EXPECT_EQ(aex_language_of_locale(r.lcid), r.language) << std::hex << r.lcid;
+        EXPECT_EQ(language_of_locale(r.lcid), r.language) << std::hex << r.lcid;
 }
 
 TEST(AexHostInterface, ChangedParametersAreQueuedOnceEachSmallestFirst)
