@@ -134,51 +134,13 @@ bool aex_host_interface::convert_to_display(image& picture)
 
 void aex_host_interface::post_event(host_event event)
 {
-    if (auto c = component.lock()) {
-        switch (event.type) {
-        case event_attach: {
-            const std::int32_t n = c->get_parameter_count();
-            enabled.assign(std::size_t(n < 0 ? 0 : n), false);
-            for (std::int32_t i = 0; i < n; ++i)
-                if (auto p = c->get_parameter_by_index(i)) enabled[std::size_t(i)] = p->is_enabled();
-            break;
-        }
-        case event_value_changed: {
-            std::lock_guard lock(pending_mutex);
-            const std::int32_t n = c->get_parameter_count();
-            for (std::int32_t i = 0; i < n; ++i) {
-                auto p = c->get_parameter_by_index(i);
-                if (p && p->get_id() == event.id) {
-                    pending.insert(i);
-                    break;
-                }
-            }
-            break;
-        }
-        case event_enabled_changed: {
-            const std::int32_t n = c->get_parameter_count();
-            for (std::int32_t i = 0; i < n; ++i) {
-                auto p = c->get_parameter_by_index(i);
-                if (p && p->get_id() == event.id) {
-                    if (std::size_t(i) < enabled.size()) enabled[std::size_t(i)] = p->is_enabled();
-                    break;
-                }
-            }
-            break;
-        }
-        default: break;
-        }
-    }
+    if (auto c = component.lock()) changes.track(*c, event);
     chost_v1::post_event(event);
 }
 
 std::int32_t aex_host_interface::pop_changed_parameter()
 {
-    std::lock_guard lock(pending_mutex);
-    if (pending.empty()) return -1;
-    const std::int32_t first = *pending.begin();
-    pending.erase(pending.begin());
-    return first;
+    return changes.pop_changed();
 }
 
 void aex_host_interface::set_call_context(aex_call_context* new_context)

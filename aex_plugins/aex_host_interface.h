@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/chost_v1.h"
+#include "framework/parameter_change_tracker.h"
 
 namespace zt1 {
 
@@ -37,12 +38,10 @@ public:
     virtual void set_call_context(aex_call_context* context);
 
     // One bit per component parameter, true when enabled.
-    std::vector<bool> enabled_bits() const { return enabled; }
+    std::vector<bool> enabled_bits() const { return changes.enabled_bits(); }
 
 private:
-    std::vector<bool> enabled;
-    std::set<std::int32_t> pending;
-    std::mutex pending_mutex;
+    parameter_change_tracker changes;
     aex_call_context* context = nullptr;
 };
 

@@ -51,49 +51,13 @@ bool ofx_host_interface::get_parent_window(HWND& out)
 
 void ofx_host_interface::post_event(host_event event)
 {
-    if (auto c = component.lock()) {
-        const std::int32_t count = c->get_parameter_count();
-        auto index_of = [&](object_id id) {
-            for (std::int32_t i = 0; i < count; ++i) {
-                auto p = c->get_parameter_by_index(i);
-                if (p && p->get_id() == id) return i;
-            }
-            return std::int32_t{-1};
-        };
-        switch (event.type) {
-        case event_attach:
-            enabled_bits.assign(static_cast<std::size_t>(count), false);
-            for (std::int32_t i = 0; i < count; ++i) {
-                auto p = c->get_parameter_by_index(i);
-                enabled_bits[static_cast<std::size_t>(i)] = p && p->is_enabled();
-            }
-            break;
-        case event_value_changed:
-            if (std::int32_t i = index_of(event.id); i >= 0) {
-                std::lock_guard lock(mutex);
-                pending.insert(i);
-            }
-            break;
-        case event_enabled_changed:
-            if (std::int32_t i = index_of(event.id); i >= 0) {
-                if (static_cast<std::size_t>(i) >= enabled_bits.size()) enabled_bits.resize(i + 1, false);
-                enabled_bits[static_cast<std::size_t>(i)] = c->get_parameter_by_index(i)->is_enabled();
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    if (auto c = component.lock()) changes.track(*c, event);
     chost_v1::post_event(std::move(event));
 }
 
 std::int32_t ofx_host_interface::pop_changed_parameter()
 {
-    std::lock_guard lock(mutex);
-    if (pending.empty()) return -1;
-    const std::int32_t smallest = *pending.begin();
-    pending.erase(pending.begin());
-    return smallest;
+    return changes.pop_changed();
 }
 
 }  // namespace zt1

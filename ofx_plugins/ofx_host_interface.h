@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/chost_v1.h"
+#include "framework/parameter_change_tracker.h"
 
 namespace zt1 {
 
@@ -33,9 +34,7 @@ private:
     std::int32_t host_kind;
     version_info host_version;
     std::string host_name;
-    std::mutex mutex;
-    std::vector<bool> enabled_bits;
-    std::set<std::int32_t> pending;
+    parameter_change_tracker changes;
 };
 
 }  // namespace zt1
