@@ -94,9 +94,13 @@ void ofx_process_image(const ofx_image_view& source, const ofx_image_view& outpu
     component->handle_event(host_event(event_render_setup, invalid_id));
     ofx_debug_line("OFX Render {0} {1} {2} ", w, h, static_cast<std::uint32_t>(h * 65536 + (w % 32768) * 2 + 1));
 
+    // Only the part of the window that both images cover is rendered; the
+    // clipping is worked out once per row, not per pixel.
+    const std::int64_t x_begin = std::max<std::int64_t>({window.x1, source.bounds.x1, output.bounds.x1});
+    const std::int64_t x_end = std::min<std::int64_t>({window.x2, source.bounds.x2, output.bounds.x2});
     for (std::int64_t y = window.y1; y < window.y2; ++y) {
-        for (std::int64_t x = window.x1; x < window.x2; ++x) {
-            if (!output.contains(x, y) || !source.contains(x, y)) continue;
+        if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
+        for (std::int64_t x = x_begin; x < x_end; ++x) {
             argb_color in;
             if (source.bits != 0) {
                 const unsigned char* from = source.at(x, y);
