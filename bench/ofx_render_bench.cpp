@@ -1,4 +1,4 @@
-// 3840 x 2160 float renders through the OpenFX test host: one instance on one
+// 3840 x 2160 float renders through the OpenFX host: one instance on one
 // thread, and one instance per core rendering at the same time.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ using namespace zt1::ofxhost;
 constexpr OfxRectI frame{0, 0, 3840, 2160};
 constexpr double pixels = 3840.0 * 2160.0;
 
-ofx_test_host& loaded_host() {
-  static ofx_test_host* host = [] {
-    auto* h = new ofx_test_host();
+plugin_host& loaded_host() {
+  static plugin_host* host = [] {
+    auto* h = new plugin_host();
     if (h->load(LUMIVEX_BENCH_BUNDLE) != kOfxStatOK || h->describe() != kOfxStatOK ||
         h->describe_in_context() != kOfxStatOK)
       throw load_error("the bundle does not load");
@@ -27,7 +27,7 @@ ofx_test_host& loaded_host() {
 }
 
 effect& new_instance() {
-  ofx_test_host& host = loaded_host();
+  plugin_host& host = loaded_host();
   effect& e = host.new_instance();
   auto source = std::make_shared<image_buffer>(frame, 32);
   for (int y = frame.y1; y < frame.y2; ++y)

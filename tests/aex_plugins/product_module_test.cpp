@@ -13,9 +13,9 @@
 #include "effect/lumivex.h"
 #include "framework/chost_v1.h"
 #include "framework/component_state.h"
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_scenarios.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_scenarios.h"
+#include "tests/support/scoped_temp_folder.h"
 
 using namespace zt1;
 using namespace zt1::fake_aex;

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <limits>
 
-#include "effect/effect_fixture.h"
 #include "effect/lumivex_bypass_parameter.h"
 #include "effect/lumivex_ui.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
 #include "theme/lut_argb_dynamic.h"
-#include "theme/theme_test_tables.h"
 
 using namespace zt1;
 using zt1::test::effect_fixture;

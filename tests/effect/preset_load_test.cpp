@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "preset_fixture.h"
+#include "tests/effect/preset_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;

@@ -3,10 +3,10 @@
 
 #include <rapidjson/document.h>
 
-#include "effect/effect_fixture.h"
 #include "effect/preset_manager.h"
 #include "effect/preset_text.h"
-#include "preset_fixture.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/effect/preset_fixture.h"
 
 using namespace zt1;
 

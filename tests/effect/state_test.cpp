@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "effect/effect_fixture.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 #include "theme/little_endian.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
 #include "theme/lumivex_vault.h"
-#include "theme/theme_test_tables.h"
 
 using namespace zt1;
 

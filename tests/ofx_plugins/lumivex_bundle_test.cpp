@@ -14,8 +14,8 @@
 #include "effect/create_ccomponent.h"
 #include "effect/lumivex.h"
 #include "framework/chost_v1.h"
-#include "hosts/ofx/host/ofx_test_host.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -75,7 +75,7 @@ protected:
     }
 
     test::scoped_temp_folder appdata;
-    ofx_test_host host;
+    plugin_host host;
 };
 
 TEST_F(LumivexBundle, TheRecordNamesTheProduct)

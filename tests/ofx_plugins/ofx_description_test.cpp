@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 namespace zt1::ofxtest {
 namespace {

@@ -17,8 +17,8 @@
 #endif
 #include <sys/resource.h>
 
+#include "tests/theme/temp_folder.h"
 #include "theme/lut_files.h"
-#include "temp_folder.h"
 
 using namespace zt1;
 

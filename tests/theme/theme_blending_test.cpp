@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using serializer = lumivex_theme_file_serializer_v1;

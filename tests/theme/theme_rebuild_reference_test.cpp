@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using state = lumivex_theme_state_serializer_v1;

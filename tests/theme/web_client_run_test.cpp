@@ -7,7 +7,7 @@
 #include <future>
 #include <stdexcept>
 
-#include "download_fixture.h"
+#include "tests/theme/download_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;
@@ -302,7 +302,5 @@ TEST_F(WebClientRun, TheRoutineMayThrowOrHoldTheLastReferenceToTheClient)
     ASSERT_TRUE(shared->schedule_theme_download({{0xa1b2, 2}}, true, [keep = shared] {}));
     shared.reset();
     EXPECT_TRUE(wait_until([&] { return watch.expired(); }));
-    // Let the detached thread finish before the process ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(same_bytes(read_file(folder / final_name(0xa1b2)), theme_file_bytes(0xa1b2, 1)));
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 #include "tools/image_io/png_file.h"
 #include "tools/render_host/render_options.h"
 

@@ -1,4 +1,4 @@
-#include "builtin_theme/colour_wheel_png.h"
+#include "tools/builtin_theme/colour_wheel_png.h"
 
 #include <cairo.h>
 

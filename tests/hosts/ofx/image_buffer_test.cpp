@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "hosts/ofx/host/image_buffer.h"
+#include "tools/ofx_host/image_buffer.h"
 
 namespace zt1::ofxhost {
 namespace {

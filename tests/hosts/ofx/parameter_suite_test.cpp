@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "hosts/ofx/host/ofx_test_host.h"
-#include "hosts/ofx/host/param_set.h"
-#include "hosts/ofx/host/parameter_suite.h"
-#include "hosts/ofx/host/property_suite.h"
+#include "tools/ofx_host/param_set.h"
+#include "tools/ofx_host/parameter_suite.h"
+#include "tools/ofx_host/plugin_host.h"
+#include "tools/ofx_host/property_suite.h"
 
 namespace zt1::ofxhost {
 namespace {
@@ -24,7 +24,7 @@ class ParameterSuite : public ::testing::Test {
     return handle;
   }
 
-  ofx_test_host host;  // logs the calls
+  plugin_host host;  // logs the calls
   const OfxParameterSuiteV1& suite = *parameter_suite();
   const OfxPropertySuiteV1& props = *property_suite();
   param_set descriptors{true};

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/recording_view.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
+#include "tests/platform/vstgui/recording_view.h"
 
 using namespace VSTGUI;
 using lumivex_test::RecordingView;

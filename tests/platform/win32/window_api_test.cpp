@@ -3,10 +3,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/window_api.h"
 #include "platform/win32/threads.h"
+#include "platform/win32/window_api.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/window_mode.h"
+#include "tests/support/window_mode.h"
 
 namespace {
 
