@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <initializer_list>
 
 namespace zt1::ofxhost {
 
@@ -21,61 +22,81 @@ std::optional<value_layout> layout_of(const std::string& type) {
   return it->second;
 }
 
+namespace {
+
+bool one_of(const std::string& type, std::initializer_list<const char*> types) {
+  for (const char* t : types)
+    if (type == t) return true;
+  return false;
+}
+
+}  // namespace
+
+// Only the properties the standard defines for the type are declared: a
+// strict host answers kOfxStatErrUnknown to a plug-in that sets any other.
 parameter::parameter(std::string type, std::string name, value_layout layout)
     : host_object(kind), type_(std::move(type)), name_(std::move(name)), layout_(layout),
       properties_("parameter " + name_) {
   auto& p = properties_;
+  // Every parameter.
   p.declare_string(kOfxPropType, {kOfxTypeParameter});
   p.declare_string(kOfxPropName, {name_});
   p.declare_string(kOfxPropLabel, {name_});
   p.declare_string(kOfxPropShortLabel, {name_});
   p.declare_string(kOfxPropLongLabel, {name_});
   p.declare_string(kOfxParamPropType, {type_});
-  p.declare_string(kOfxParamPropScriptName, {name_});
   p.declare_int(kOfxParamPropSecret, {0});
+  p.declare_string(kOfxParamPropHint, {""});
+  p.declare_string(kOfxParamPropScriptName, {name_});
+  p.declare_string(kOfxParamPropParent, {""});
+  p.declare_int(kOfxParamPropEnabled, {1});
+  p.declare_pointer(kOfxParamPropDataPtr, {nullptr});
+  p.declare_string(kOfxPropIcon, {"", ""});
+  if (one_of(type_, {kOfxParamTypeGroup, kOfxParamTypePage, kOfxParamTypePushButton})) {
+    current_ = default_value();
+    return;
+  }
+
+  // Every parameter that holds a value.
+  const auto n = static_cast<std::size_t>(layout_.count);
+  switch (layout_.kind) {
+    case value_kind::doubles: p.declare_double(kOfxParamPropDefault, std::vector<double>(n, 0.0)); break;
+    case value_kind::ints: p.declare_int(kOfxParamPropDefault, std::vector<int>(n, 0)); break;
+    case value_kind::text: p.declare_string(kOfxParamPropDefault, {""}); break;
+    case value_kind::none: break;
+  }
+  p.declare_int(kOfxParamPropAnimates, {layout_.kind == value_kind::text ? 0 : 1});
+  p.declare_int(kOfxParamPropIsAnimating, {0});
+  p.declare_int(kOfxParamPropIsAutoKeying, {0});
   p.declare_int(kOfxParamPropPersistant, {1});
   p.declare_int(kOfxParamPropEvaluateOnChange, {1});
   p.declare_int(kOfxParamPropPluginMayWrite, {0});
+  p.declare_string(kOfxParamPropCacheInvalidation, {kOfxParamInvalidateValueChange});
   p.declare_int(kOfxParamPropCanUndo, {1});
-  p.declare_int(kOfxParamPropAnimates, {layout_.kind == value_kind::text ? 0 : 1});
-  p.declare_int(kOfxParamPropEnabled, {1});
-  p.declare_string(kOfxParamPropHint, {""});
-  p.declare_string(kOfxParamPropParent, {""});
-  p.declare_pointer(kOfxParamPropDataPtr, {nullptr});
-  p.declare_int(kOfxParamPropIsAnimating, {0});
-  p.declare_int(kOfxParamPropIsAutoKeying, {0});
-  const auto n = static_cast<std::size_t>(layout_.count);
-  switch (layout_.kind) {
-    case value_kind::doubles:
-      p.declare_double(kOfxParamPropDefault, std::vector<double>(n, 0.0));
-      p.declare_double(kOfxParamPropMin, std::vector<double>(n, -DBL_MAX));
-      p.declare_double(kOfxParamPropMax, std::vector<double>(n, DBL_MAX));
-      p.declare_double(kOfxParamPropDisplayMin, std::vector<double>(n, -DBL_MAX));
-      p.declare_double(kOfxParamPropDisplayMax, std::vector<double>(n, DBL_MAX));
-      p.declare_double(kOfxParamPropIncrement, {1.0});
-      p.declare_int(kOfxParamPropDigits, {2});
-      p.declare_string(kOfxParamPropDoubleType, {kOfxParamDoubleTypePlain});
-      p.declare_string(kOfxParamPropDimensionLabel, std::vector<std::string>(n, ""));
-      break;
-    case value_kind::ints:
-      p.declare_int(kOfxParamPropDefault, std::vector<int>(n, 0));
-      if (type_ == kOfxParamTypeChoice) {
-        p.declare_string(kOfxParamPropChoiceOption, {}, false);
-      } else if (type_ != kOfxParamTypeBoolean) {
-        p.declare_int(kOfxParamPropMin, std::vector<int>(n, INT_MIN));
-        p.declare_int(kOfxParamPropMax, std::vector<int>(n, INT_MAX));
-        p.declare_int(kOfxParamPropDisplayMin, std::vector<int>(n, INT_MIN));
-        p.declare_int(kOfxParamPropDisplayMax, std::vector<int>(n, INT_MAX));
-        p.declare_string(kOfxParamPropDimensionLabel, std::vector<std::string>(n, ""));
-      }
-      break;
-    case value_kind::text:
-      p.declare_string(kOfxParamPropDefault, {""});
-      if (type_ == kOfxParamTypeString) p.declare_string(kOfxParamPropStringMode, {kOfxParamStringIsSingleLine});
-      break;
-    case value_kind::none:
-      break;
+
+  // Numeric parameters: integers, doubles and colours.
+  const bool integers = one_of(type_, {kOfxParamTypeInteger, kOfxParamTypeInteger2D, kOfxParamTypeInteger3D});
+  const bool doubles = one_of(type_, {kOfxParamTypeDouble, kOfxParamTypeDouble2D, kOfxParamTypeDouble3D});
+  const bool colours = one_of(type_, {kOfxParamTypeRGB, kOfxParamTypeRGBA});
+  if (integers) {
+    p.declare_int(kOfxParamPropMin, std::vector<int>(n, INT_MIN));
+    p.declare_int(kOfxParamPropMax, std::vector<int>(n, INT_MAX));
+    p.declare_int(kOfxParamPropDisplayMin, std::vector<int>(n, INT_MIN));
+    p.declare_int(kOfxParamPropDisplayMax, std::vector<int>(n, INT_MAX));
   }
+  if (doubles || colours) {
+    p.declare_double(kOfxParamPropMin, std::vector<double>(n, -DBL_MAX));
+    p.declare_double(kOfxParamPropMax, std::vector<double>(n, DBL_MAX));
+    p.declare_double(kOfxParamPropDisplayMin, std::vector<double>(n, -DBL_MAX));
+    p.declare_double(kOfxParamPropDisplayMax, std::vector<double>(n, DBL_MAX));
+    p.declare_double(kOfxParamPropIncrement, {1.0});
+    p.declare_int(kOfxParamPropDigits, {2});
+  }
+  if (doubles) p.declare_string(kOfxParamPropDoubleType, {kOfxParamDoubleTypePlain});
+  if (n > 1 && (integers || doubles || colours))
+    p.declare_string(kOfxParamPropDimensionLabel, std::vector<std::string>(n, ""));
+  if (type_ == kOfxParamTypeChoice) p.declare_string(kOfxParamPropChoiceOption, {}, false);
+  if (type_ == kOfxParamTypeString) p.declare_string(kOfxParamPropStringMode, {kOfxParamStringIsSingleLine});
   current_ = default_value();
 }
 

@@ -97,7 +97,7 @@ TEST_F(LoadedPlugin, DescribeInContextDefinesClipsAndTypedParameters) {
   EXPECT_EQ(d.params().at("Offset").properties().ints(kOfxParamPropMin), (std::vector<int>{-255}));
   EXPECT_EQ(d.params().at("Tint").properties().doubles(kOfxParamPropDefault), (std::vector<double>{1, 1, 1, 1}));
   EXPECT_EQ(d.params().at("State").properties().integer(kOfxParamPropSecret), 1);
-  EXPECT_EQ(d.params().at("Reset").properties().integer(kOfxParamPropEvaluateOnChange), 0);
+  EXPECT_EQ(d.params().at("Reset").properties().string(kOfxPropLabel), "Reset all");
 }
 
 TEST_F(LoadedPlugin, InstancesGetTheirOwnDataAndLoseItOnDestroy) {
