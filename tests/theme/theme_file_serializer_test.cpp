@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -216,6 +217,37 @@ TEST(ThemeFileSerializer, PostProcessingRecordNeedsAPositiveAngle)
         ASSERT_EQ(read.get_luts().size(), 1u);
         EXPECT_EQ(read.get_luts()[0].angle, 33.0f);
         EXPECT_EQ(bool(read.get_post_processing_lut()), angle > 0.0f) << angle;
+    }
+}
+
+TEST(ThemeFileSerializer, NumbersThatAreNotFiniteMakeTheFileUnreadable)
+{
+    temp_dir dir;
+    for (const auto& [what, bad] : test::unusable_themes(0xbad)) {
+        const std::string path = (dir.path / "theme_00000bad.lvx").string();
+        ASSERT_TRUE(serializer::write_theme_to_file(*bad, path)) << what;
+        lumivex_theme_v1 theme("before", 4, 77);
+        EXPECT_FALSE(serializer::read_theme_from_file(theme, path)) << what;
+        EXPECT_EQ(theme.get_name(), "before") << what;
+        EXPECT_EQ(theme.get_uuid(), 77u) << what;
+        EXPECT_TRUE(theme.get_luts().empty()) << what;
+        EXPECT_FALSE(theme.get_post_processing_lut()) << what;
+    }
+
+    // Older formats have no post-processing record: record 0 is an anchor and checked as one.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto good = test::random_table(81);
+    lumivex_theme_v1 old;
+    EXPECT_FALSE(serializer::read_theme_from_vector(old, file_bytes(2, 1, 1, "", "o", {{nan, good}, {90.0f, good}}), 0));
+    // A post-processing record that is not used may hold anything.
+    auto nan_data = std::make_shared<lut_argb<32>>(*good);
+    (*nan_data)[5].b = nan;
+    for (const float angle : {-1.0f, 0.0f, nan}) {
+        lumivex_theme_v1 read;
+        EXPECT_TRUE(serializer::read_theme_from_vector(
+            read, file_bytes(3, 1, 1, "", "p", {{angle, nan_data}, {10.0f, good}, {90.0f, good}}), 0))
+            << angle;
+        EXPECT_FALSE(read.get_post_processing_lut());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "tests/theme/theme_test_tables.h"
@@ -171,6 +172,33 @@ TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
         EXPECT_TRUE(theme.get_luts().empty()) << what;
         EXPECT_FALSE(theme.get_post_processing_lut()) << what;
     }
+}
+
+TEST(ThemeStateSerializer, NumbersThatAreNotFiniteMakeTheRecordUnreadable)
+{
+    for (const auto& [what, bad] : test::unusable_themes(0xbad)) {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(state::write_theme_to_vector(*bad, bytes, 3)) << what;
+        lumivex_theme_v1 theme("keep", 9, 99);
+        EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, 3)) << what;
+        EXPECT_EQ(theme.get_name(), "keep") << what;
+        EXPECT_EQ(theme.get_uuid(), 99u) << what;
+        EXPECT_TRUE(theme.get_luts().empty()) << what;
+        EXPECT_FALSE(theme.get_post_processing_lut()) << what;
+    }
+
+    // Unused data may hold anything: an absent post-processing table, free slots.
+    lumivex_theme_v1 fine = theme_with(2, false);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(state::write_theme_to_vector(fine, bytes, 0));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + records_at + 8, &nan, 4);                    // record 0's data, angle -1
+    std::memcpy(bytes.data() + records_at + 3 * record_size, &nan, 4);      // slot 3's angle
+    std::memcpy(bytes.data() + records_at + 4 * record_size + 8, &nan, 4);  // slot 4's data
+    lumivex_theme_v1 read;
+    ASSERT_TRUE(state::read_theme_from_vector(read, bytes, 0));
+    EXPECT_EQ(read.get_luts().size(), 2u);
+    EXPECT_FALSE(read.get_post_processing_lut());
 }
 
 TEST(ThemeStateSerializer, OlderVersionsReadEveryRecordAsAnAnchor)
