@@ -148,7 +148,7 @@ TEST(ThemeStateSerializer, SizeBoundsAndResizing)
     EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, ~std::uint64_t(0)));
 }
 
-TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
+TEST(ThemeStateSerializer, DamagedRecordsAndNumbersThatAreNotFiniteAreRefusedAndTheThemeIsUntouched)
 {
     std::vector<std::uint8_t> good;
     ASSERT_TRUE(state::write_theme_to_vector(theme_with(4, true), good, 0));
@@ -157,13 +157,18 @@ TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
         std::copy(patch.begin(), patch.end(), v.begin() + std::ptrdiff_t(at));
         return v;
     };
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+    std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
         {"magic", with(0, {'1', 'v', 'x', 'l'})},
         {"version 0", with(4, {0, 0, 0, 0})},
         {"count 0", with(114, {0, 0})},
         {"count 12", with(114, {12, 0})},
         {"count 65535", with(114, {0xff, 0xff})},
     };
+    for (const auto& [what, bad] : test::unusable_themes(0xbad)) {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(state::write_theme_to_vector(*bad, bytes, 0)) << what;
+        cases.emplace_back(what, std::move(bytes));
+    }
     for (const auto& [what, bytes] : cases) {
         lumivex_theme_v1 theme("keep", 9, 99);
         EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, 0)) << what;
@@ -174,20 +179,9 @@ TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
     }
 }
 
-TEST(ThemeStateSerializer, NumbersThatAreNotFiniteMakeTheRecordUnreadable)
+TEST(ThemeStateSerializer, DataThatIsNotUsedMayHoldAnything)
 {
-    for (const auto& [what, bad] : test::unusable_themes(0xbad)) {
-        std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(state::write_theme_to_vector(*bad, bytes, 3)) << what;
-        lumivex_theme_v1 theme("keep", 9, 99);
-        EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, 3)) << what;
-        EXPECT_EQ(theme.get_name(), "keep") << what;
-        EXPECT_EQ(theme.get_uuid(), 99u) << what;
-        EXPECT_TRUE(theme.get_luts().empty()) << what;
-        EXPECT_FALSE(theme.get_post_processing_lut()) << what;
-    }
-
-    // Unused data may hold anything: an absent post-processing table, free slots.
+    // An absent post-processing table, free slots.
     lumivex_theme_v1 fine = theme_with(2, false);
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(state::write_theme_to_vector(fine, bytes, 0));
