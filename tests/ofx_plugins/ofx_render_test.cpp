@@ -146,6 +146,21 @@ TEST_F(OfxRender, ValuesAreReadAtTheRenderTime)
     EXPECT_EQ(host.log().count("paramGetValueAtTime Strength 8"), 1u);
 }
 
+TEST_F(OfxRender, HostValuesBeyondFloatAreLimitedAndNaNIsIgnored)
+{
+    // red = red * Strength / 50: the value the component took shows in the pixel.
+    effect& e = one_pixel(32, {0.25, 0.5, 0.0, 1.0});
+    const struct {
+        double host_value;
+        double red;
+    } cases[] = {{1e300, 0.5}, {std::nan(""), 0.5}, {-1e300, 0.0}, {20.0, 0.1}, {-HUGE_VAL, 0.0}, {HUGE_VAL, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host_value);
+        e.params().at("Strength").set_reals({c.host_value});
+        EXPECT_FLOAT_EQ(rendered(e)[0], c.red);
+    }
+}
+
 TEST_F(OfxRender, EmptyWindowsAndMissingImagesFailUnlessTheHostIsAborting)
 {
     effect& e = instance_with({0, 0, 4, 4}, 32);
