@@ -85,7 +85,10 @@ TEST_F(ProductPreset, AStateWhoseThemeHoldsNumbersThatAreNotFiniteIsRefused)
     const std::size_t close = text.find(']', open);
     ASSERT_NE(close, std::string::npos);
     std::string bytes;
-    for (const std::uint8_t b : state) bytes += (bytes.empty() ? "" : ",") + std::to_string(b);
+    for (const std::uint8_t b : state) {
+        if (!bytes.empty()) bytes += ',';
+        bytes += std::to_string(b);
+    }
     text.replace(open + 1, close - open - 1, bytes);
     zt1::test::write_text(file_of("broken"), text);
 
