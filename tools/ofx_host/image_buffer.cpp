@@ -1,7 +1,10 @@
 #include "tools/ofx_host/image_buffer.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/ofx/ofx_image_effect.h"
@@ -74,17 +77,37 @@ image_buffer::rgba image_buffer::pixel(int x, int y) const {
   return v;
 }
 
+namespace {
+
+// An integer component as its type can hold it: rounded toward zero and
+// saturated (NaN as 0), where a plain conversion would be undefined.
+template <class T>
+T saturated(double v) {
+  constexpr double top = std::numeric_limits<T>::max();
+  if (!(v > 0.0)) return 0;
+  return v >= top ? static_cast<T>(top) : static_cast<T>(v);
+}
+
+// Infinities and NaN stay what they are; finite values beyond float's range
+// (undefined as a plain conversion) become the largest float of their sign.
+float as_float(double v) {
+  if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return static_cast<float>(std::copysign(double(FLT_MAX), v));
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
 void image_buffer::set_pixel(int x, int y, const rgba& value) {
   if (!contains(x, y)) throw std::out_of_range("pixel outside the image");
   unsigned char* p = storage_.data() + row_offset(y) + static_cast<std::size_t>(x - bounds_.x1) * pixel_bytes();
   for (int c = 0; c < 4; ++c) {
     if (bits_ == 8) {
-      p[c] = static_cast<unsigned char>(value[c]);
+      p[c] = saturated<unsigned char>(value[c]);
     } else if (bits_ == 16) {
-      auto s = static_cast<std::uint16_t>(value[c]);
+      auto s = saturated<std::uint16_t>(value[c]);
       std::memcpy(p + 2 * c, &s, 2);
     } else {
-      auto f = static_cast<float>(value[c]);
+      auto f = as_float(value[c]);
       std::memcpy(p + 4 * c, &f, 4);
     }
   }

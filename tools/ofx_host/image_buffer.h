@@ -34,6 +34,8 @@ class image_buffer {
   bool contains(int x, int y) const;
   // Component values as stored: 0..255, 0..65535, or the float.
   rgba pixel(int x, int y) const;
+  // Integer components saturate at 0 and the top; finite values beyond
+  // float's range become the largest float.
   void set_pixel(int x, int y, const rgba& value);
   void fill(const rgba& value);
   bool guards_intact() const;
