@@ -6,6 +6,7 @@
 #include "platform/vstgui/cdraw_context.h"
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/vstgui/frame_native_window.h"
+#include "platform/vstgui/modal_session.h"
 
 namespace VSTGUI {
 
@@ -287,23 +288,37 @@ std::int32_t CFrame::onKeyUp(VstKeyCode& code) {
     return -1;
 }
 
+bool CFrame::isInert() const { return ModalSession::isInert(this); }
+
+bool CFrame::takeInput() {
+    if (isInert()) return false;
+    // The release of a press held across a modal session went to the
+    // inert frame and was dropped: the press ends as cancelled.
+    if (mouseDownView_ && sessionsBeforePress_ != ModalSession::begunCount()) onMouseCancel();
+    return true;
+}
+
 CMouseEventResult CFrame::platformOnMouseDown(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
+    if (!mouseDownView_) sessionsBeforePress_ = ModalSession::begunCount();
     CPoint p = toPoints(where);
     return onMouseDown(p, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseUp(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
     CPoint p = toPoints(where);
     return onMouseUp(p, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseMoved(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
     CPoint p = toPoints(where);
     return onMouseMoved(p, buttons);
 }
 
 void CFrame::platformOnMouseExited() {
-    if (!mouseOverView_) return;
+    if (!mouseOverView_ || !takeInput()) return;
     SharedPointer<CView> old = mouseOverView_;
     mouseOverView_ = nullptr;
     CPoint p = mouseLocation_;
@@ -315,11 +330,11 @@ void CFrame::platformOnMouseCancel() { onMouseCancel(); }
 
 bool CFrame::platformOnMouseWheel(const CPoint& where, CMouseWheelAxis axis, float distance,
                                   const CButtonState& buttons) {
-    return onWheel(toPoints(where), axis, distance, buttons);
+    return takeInput() && onWheel(toPoints(where), axis, distance, buttons);
 }
 
-bool CFrame::platformOnKeyDown(VstKeyCode& code) { return onKeyDown(code) == 1; }
+bool CFrame::platformOnKeyDown(VstKeyCode& code) { return !isInert() && onKeyDown(code) == 1; }
 
-bool CFrame::platformOnKeyUp(VstKeyCode& code) { return onKeyUp(code) == 1; }
+bool CFrame::platformOnKeyUp(VstKeyCode& code) { return !isInert() && onKeyUp(code) == 1; }
 
 }  // namespace VSTGUI

@@ -54,7 +54,8 @@ public:
     const CRect& getDirtyRegion() const { return dirtyRegion_; }
 
     // Input in the back buffer's pixels (window client coordinates), as the
-    // native window and tests deliver it.
+    // native window and tests deliver it. A frame made inert by a modal
+    // session of another frame drops it (see ModalSession).
     CMouseEventResult platformOnMouseDown(const CPoint& where, const CButtonState& buttons);
     CMouseEventResult platformOnMouseUp(const CPoint& where, const CButtonState& buttons);
     CMouseEventResult platformOnMouseMoved(const CPoint& where, const CButtonState& buttons);
@@ -99,12 +100,16 @@ public:
     // A view left the tree: forget every pointer to it.
     void onViewRemoved(CView* view);
     bool onFrameThread() const { return std::this_thread::get_id() == thread_; }
+    // A modal session of another frame runs on this thread.
+    bool isInert() const;
 
 private:
     void makeBackBuffer();
     void paint(const CRect& region);
     void updateMouseOver(const CPoint& where, const CButtonState& buttons);
     CPoint toPoints(const CPoint& pixels) const { return {pixels.x / zoom_, pixels.y / zoom_}; }
+    // False when the frame is inert; ends a press whose release a modal session swallowed.
+    bool takeInput();
 
     VSTGUIEditorInterface* editor_;
     double zoom_ = 1;
@@ -121,6 +126,8 @@ private:
     std::uint32_t tooltipDelay_ = 1000;
     CPoint mouseLocation_;
     CButtonState mouseButtons_;
+    // Modal sessions begun before the press that the mouse-down view holds.
+    std::uint64_t sessionsBeforePress_ = 0;
 };
 
 }  // namespace VSTGUI
