@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "platform/vstgui/cbitmap.h"
+#include "platform/vstgui/font_faces.h"
 #include "platform/vstgui/iplatform_bitmap.h"
+#include "platform/vstgui/utf8_text.h"
 
 namespace VSTGUI {
 
@@ -275,20 +277,12 @@ void CDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode) {
 }
 
 void CDrawContext::selectFont(bool antialias) {
-    const CFontDesc* f = state_.font ? state_.font.get() : kSystemFont;
-    cairo_select_font_face(cr_, f->getName().c_str(),
-                           (f->getStyle() & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           (f->getStyle() & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, f->getSize() > 0 ? f->getSize() : 12);
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr_, o);
-    cairo_font_options_destroy(o);
+    applyFont(cr_, state_.font ? *state_.font : *kSystemFont, antialias);
 }
 
-void CDrawContext::drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align, bool antialias) {
-    if (text.empty()) return;
+void CDrawContext::drawString(const std::string& utf8, const CRect& rect, CHoriTxtAlign align, bool antialias) {
+    if (utf8.empty()) return;
+    const std::string text = validUTF8(utf8);
     begin();
     if (setSource(state_.fontColor)) {
         selectFont(antialias);
@@ -306,8 +300,9 @@ void CDrawContext::drawString(const std::string& text, const CRect& rect, CHoriT
     end();
 }
 
-void CDrawContext::drawString(const std::string& text, const CPoint& baseline, bool antialias) {
-    if (text.empty()) return;
+void CDrawContext::drawString(const std::string& utf8, const CPoint& baseline, bool antialias) {
+    if (utf8.empty()) return;
+    const std::string text = validUTF8(utf8);
     begin();
     if (setSource(state_.fontColor)) {
         selectFont(antialias);
@@ -318,13 +313,7 @@ void CDrawContext::drawString(const std::string& text, const CPoint& baseline, b
 }
 
 CCoord CDrawContext::getStringWidth(const std::string& text) {
-    if (text.empty()) return 0;
-    begin();
-    selectFont(true);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr_, text.c_str(), &te);
-    end();
-    return te.x_advance;
+    return measureStringWidth(state_.font ? *state_.font : *kSystemFont, text);
 }
 
 void CDrawContext::drawBitmap(CBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha) {

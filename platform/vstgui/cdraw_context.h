@@ -126,7 +126,8 @@ public:
     SharedPointer<CGraphicsPath> createRoundRectGraphicsPath(const CRect& rect, CCoord radius);
     void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled);
 
-    // Text in the font colour, vertically centred in the rectangle.
+    // UTF-8 text in the font colour, vertically centred in the rectangle;
+    // bytes that are no valid UTF-8 show as U+FFFD.
     void drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align = kCenterText,
                     bool antialias = true);
     // Text whose baseline starts at the point.
