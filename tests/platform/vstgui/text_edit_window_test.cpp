@@ -69,7 +69,9 @@ void click_type_and_commit() {
     test::mouse_click(host, test::mouse_button::left, 100, 30);
     ASSERT_TRUE(test::pump_until([&] { return frame->getFocusView() == edit; }));
     Keyboard keys(host);
-    if (test::has_display()) ASSERT_TRUE(keys.real());  // keys go through the X server
+    if (test::has_display()) {
+        ASSERT_TRUE(keys.real());  // keys go through the X server
+    }
     keys.press('h', 'H', U'H', true);
     keys.press('e', 'E', U'e');
     keys.press('l', 'L', U'l');
