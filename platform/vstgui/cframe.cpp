@@ -6,6 +6,7 @@
 #include "platform/vstgui/cdraw_context.h"
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/vstgui/frame_native_window.h"
+#include "platform/vstgui/message_box_drawer.h"
 #include "platform/vstgui/modal_session.h"
 
 namespace VSTGUI {
@@ -32,6 +33,8 @@ bool CFrame::open(void* parent, PlatformType) {
     native_ = FrameNativeWindow::open(this, parent, cairo_image_surface_get_width(backBuffer_),
                                       cairo_image_surface_get_height(backBuffer_));
     if (!native_) return false;
+    // Once the kit is on screen, it draws the platform's message boxes too.
+    installMessageBoxDrawer();
     invalid();
     return true;
 }

@@ -1,9 +1,15 @@
 #pragma once
+#include <string>
+
 #include "platform/vstgui/ccolor.h"
 #include "platform/vstgui/cfont_desc.h"
-#include "platform/vstgui/shared_pointer.h"
+#include "platform/vstgui/crect.h"
 
 namespace VSTGUI {
+
+class CDrawContext;
+class CTextButton;
+class CTextEdit;
 
 // The look that the kit's dialogs share: the editor's flat dark greys with
 // light-grey text and its green as the one accent.
@@ -27,6 +33,15 @@ struct DialogStyle {
     // Arial 12 for text, bold 13 for titles; they live as long as the process.
     static CFontRef textFont();
     static CFontRef titleFont();
+
+    // The strip along the top of a dialog with its title.
+    static void drawTitleStrip(CDrawContext* context, const CRect& strip, const std::string& title);
+    // Buttons and text fields of the dialogs; a default button (the one
+    // Enter chooses) wears the accent.
+    static void styleButton(CTextButton* button, bool isDefault);
+    static void styleField(CTextEdit* field);
+    // A button wide enough for its title.
+    static CCoord buttonWidth(const std::string& title);
 };
 
 }  // namespace VSTGUI
