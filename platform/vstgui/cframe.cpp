@@ -8,6 +8,7 @@
 #include "platform/vstgui/frame_native_window.h"
 #include "platform/vstgui/message_box_drawer.h"
 #include "platform/vstgui/modal_session.h"
+#include "platform/vstgui/platform_frame.h"
 
 namespace VSTGUI {
 
@@ -16,7 +17,10 @@ CRect atOrigin(CRect r) { return r.originize(); }
 }  // namespace
 
 CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor)
-    : CViewContainer(atOrigin(size)), editor_(editor), thread_(std::this_thread::get_id()) {
+    : CViewContainer(atOrigin(size)),
+      editor_(editor),
+      thread_(std::this_thread::get_id()),
+      platformFrame_(std::make_unique<PlatformFrame>()) {
     // The frame is the root: attached to itself, with or without a window.
     attached_ = true;
     frame_ = this;

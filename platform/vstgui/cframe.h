@@ -9,6 +9,7 @@
 
 #include "platform/vstgui/cview_container.h"
 #include "platform/vstgui/ikeyboard_hook.h"
+#include "platform/vstgui/iplatform_frame.h"
 
 namespace VSTGUI {
 
@@ -36,6 +37,8 @@ public:
     // The frame's own child window, null when not open.
     void* getSystemWindow() const;
     VSTGUIEditorInterface* getEditor() const { return editor_; }
+    // The frame's platform side; it exists with or without a window.
+    IPlatformFrame* getPlatformFrame() const { return platformFrame_.get(); }
 
     // Pixels per point; the view tree stays in points. False unless positive.
     bool setZoom(double zoom);
@@ -118,6 +121,7 @@ private:
     bool painting_ = false;
     std::thread::id thread_;
     std::unique_ptr<FrameNativeWindow> native_;
+    std::unique_ptr<IPlatformFrame> platformFrame_;
     std::vector<IKeyboardHook*> keyboardHooks_;
     CView* focusView_ = nullptr;
     CView* modalView_ = nullptr;
