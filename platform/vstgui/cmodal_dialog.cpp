@@ -61,6 +61,11 @@ CModalDialog::CModalDialog(const CRect& size, std::string title, CFrame* parent,
     frame_->setBackgroundColor(CColor(47, 47, 47, 255));
     HWND parentWindow = parent ? static_cast<HWND>(parent->getSystemWindow()) : nullptr;
     RECT area;
+    if (parent) {
+        // Option menus of the dialog look like those of the frame under it.
+        GenericOptionMenuTheme theme = parent->getPlatformFrame()->getGenericOptionMenuTheme();
+        frame_->getPlatformFrame()->setupGenericOptionMenu(true, &theme);
+    }
     if (parentWindow && GetWindowRect(parentWindow, &area)) {
         frame_->setZoom(parent->getZoom());
         owner_ = top_level_of(parentWindow);

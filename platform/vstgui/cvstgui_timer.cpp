@@ -102,7 +102,9 @@ void CVSTGUITimer::fireDueTimers(Clock::time_point now) {
             std::lock_guard lock(registry_mutex());
             if (!t->running_ || t->firing_) continue;
             t->firing_ = true;
-            t->due_ = now + std::chrono::milliseconds(t->fireTime_);
+            // An earlier tick of this round may have run long (a modal dialog):
+            // the next one counts from now, not from the round's start.
+            t->due_ = std::max(now, Clock::now()) + std::chrono::milliseconds(t->fireTime_);
             target = t->target_;
         }
         if (target) target->notify(t, kMsgTimer);

@@ -61,10 +61,15 @@ void key(CModalDialog& dialog, unsigned virtual_key) {
     test::key_event(static_cast<HWND>(dialog.getWindow()), virtual_key, 0, false);
 }
 
-class VstguiMessageBox : public zt1::test::window_mode {};
+// Drawn only with a display.
+class VstguiMessageBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::has_display()) GTEST_SKIP() << "no X server";
+    }
+};
 
-TEST_P(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick) {
-    if (!GetParam()) GTEST_SKIP() << "drawn only with a display";
+TEST_F(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick) {
     Editor editor;
     std::vector<std::string> labels;
     DialogScript script;
@@ -112,8 +117,7 @@ TEST_P(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick
     EXPECT_TRUE(yes.finished());
 }
 
-TEST_P(VstguiMessageBox, TheOneButtonBoxAndTheKeys) {
-    if (!GetParam()) GTEST_SKIP() << "drawn only with a display";
+TEST_F(VstguiMessageBox, TheOneButtonBoxAndTheKeys) {
     Editor editor;
     struct Case {
         std::vector<unsigned> keys;
@@ -147,7 +151,9 @@ TEST_P(VstguiMessageBox, TheOneButtonBoxAndTheKeys) {
     EXPECT_EQ(lines, 2u);
 }
 
-TEST_P(VstguiMessageBox, AScriptedPresenterComesFirstAndHeadlessKeepsTheSafeAnswers) {
+class VstguiMessageBoxModes : public zt1::test::window_mode {};
+
+TEST_P(VstguiMessageBoxModes, AScriptedPresenterComesFirstAndHeadlessKeepsTheSafeAnswers) {
     Editor editor;  // the kit's drawing is installed
     int scripted = 0;
     zt1::win32::set_message_box_presenter([&](const zt1::win32::message_box_request& r) {
@@ -167,6 +173,6 @@ TEST_P(VstguiMessageBox, AScriptedPresenterComesFirstAndHeadlessKeepsTheSafeAnsw
     EXPECT_EQ(test::live_window_count(), 2);  // the editor and its frame: no dialog was made
 }
 
-LUMIVEX_WINDOW_MODES(VstguiMessageBox);
+LUMIVEX_WINDOW_MODES(VstguiMessageBoxModes);
 
 }  // namespace

@@ -151,6 +151,58 @@ TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside) {
     EXPECT_EQ(presses(editor.log), (std::vector<std::string>{"editor:down:100,100", "editor:up:100,100"}));
 }
 
+// A button that counts its clicks, as a toolbar button whose handler waits
+// for the timer's tick would.
+struct CountingButton : CView {
+    using CView::CView;
+    int presses = 0;
+    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override {
+        ++presses;
+        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+    }
+};
+
+TEST_P(VstguiModalDialog, ATimerTickThatRunsADialogIsNeitherReenteredNorReachedByClicks) {
+    Editor editor;
+    auto* button = new CountingButton(CRect(0, 0, 100, 100));
+    editor.frame->addView(button);
+    int otherTicks = 0, ticks = 0, result = 0, otherBefore = -1;
+    // As the toolbar's tick runs the LUT export's file dialog.
+    auto tick = makeOwned<CVSTGUITimer>(
+        [&](CVSTGUITimer*) {
+            if (++ticks > 1) return;
+            auto dialog = owned(new CModalDialog(CRect(0, 0, 100, 50), "Export", editor.frame));
+            result = dialog->runModal();
+        },
+        10);
+    auto other = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) { ++otherTicks; }, 150);
+    DialogScript script;
+    script
+        .thenDo([&](CModalDialog&) {
+            otherBefore = otherTicks;
+            test::mouse_click(editor.window, test::mouse_button::left, 50, 50);
+            editor.frame->platformOnMouseDown(CPoint(50, 50), kLButton);
+        })
+        .thenWait(400ms)  // the other timer falls due twice
+        .thenDo([&](CModalDialog& d) {
+            EXPECT_EQ(ticks, 1);
+            EXPECT_EQ(otherTicks, otherBefore);
+            EXPECT_EQ(button->presses, 0);
+            d.endModal(4);
+        });
+    ASSERT_TRUE(test::pump_until([&] {
+        editor.frame->idle();
+        return result != 0;
+    }));
+    EXPECT_EQ(result, 4);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(button->presses, 0);
+    tick->stop();
+    // The other timer has caught up with one tick, and waits its interval again.
+    editor.frame->idle();
+    EXPECT_EQ(otherTicks, otherBefore + 1);
+}
+
 TEST_P(VstguiModalDialog, ClosingItsWindowCancelsAndADialogRunsOnce) {
     Editor editor(2);
     auto dialog = owned(new CModalDialog(CRect(0, 0, 120, 60), "Closed", editor.frame));
