@@ -89,12 +89,11 @@ bool FileSelectorView::run(const Request& request, Answer& answer) {
 }
 
 FileSelectorView::FileSelectorView(const CRect& size, CModalDialog* dialog, Request request)
-    : CViewContainer(size), dialog_(dialog), request_(std::move(request)) {
-    setBackgroundColor(DialogStyle::kBackground);
+    : DialogContentView(size, dialog, titleFor(request)), request_(std::move(request)) {
     const CCoord m = DialogStyle::kMargin, w = size.getWidth(), h = size.getHeight();
     const bool saving = request_.style == CNewFileSelector::kSelectSaveFile;
     const bool folders = request_.style == CNewFileSelector::kSelectDirectory;
-    const double zoom = dialog_ && dialog_->getFrame() ? dialog_->getFrame()->getZoom() : 1;
+    const double zoom = dialog && dialog->getFrame() ? dialog->getFrame()->getZoom() : 1;
 
     // Parent folder and path line.
     const CCoord top = DialogStyle::kTitleHeight + 12;
@@ -296,7 +295,7 @@ void FileSelectorView::choose() {
         }
         if (!FolderListing::isFolder(FolderListing::parentOf(path)) || path == "/") return;
         if (FolderListing::exists(path) &&
-            !askToReplace(dialog_, titleFor(request_), path.substr(path.find_last_of('/') + 1)))
+            !askToReplace(dialog(), getTitle(), path.substr(path.find_last_of('/') + 1)))
             return;
         finish({path});
         return;
@@ -308,12 +307,10 @@ void FileSelectorView::finish(std::vector<std::string> files) {
     answer_.files = std::move(files);
     answer_.extension = chosenType();
     lastFolder() = folder_;
-    if (dialog_) dialog_->endModal(kChooseResult);
+    endDialog(kChooseResult);
 }
 
-void FileSelectorView::cancel() {
-    if (dialog_) dialog_->endModal(0);
-}
+void FileSelectorView::cancel() { endDialog(0); }
 
 CRect FileSelectorView::frameRectOf(const CView* view) const {
     CRect r = view->getViewSize();
@@ -323,9 +320,8 @@ CRect FileSelectorView::frameRectOf(const CView* view) const {
 }
 
 void FileSelectorView::drawBackgroundRect(CDrawContext* context, const CRect& rect) {
-    CViewContainer::drawBackgroundRect(context, rect);
+    DialogContentView::drawBackgroundRect(context, rect);
     const CRect v = getViewSize();
-    DialogStyle::drawTitleStrip(context, CRect(v.left, v.top, v.right, v.top + DialogStyle::kTitleHeight), titleFor(request_));
     context->setFont(DialogStyle::textFont());
     context->setFontColor(DialogStyle::kDimText);
     if (nameField_) context->drawString(DialogTexts::fileName(), CRect(nameLabel_).offset(v.left, v.top), kLeftText);
@@ -333,26 +329,14 @@ void FileSelectorView::drawBackgroundRect(CDrawContext* context, const CRect& re
 }
 
 bool FileSelectorView::attached(CView* parent) {
-    if (!CViewContainer::attached(parent)) return false;
-    hookedFrame_ = getFrame();
-    if (hookedFrame_) {
-        hookedFrame_->registerKeyboardHook(this);
-        // Saving starts in the name field, the rest in the list.
-        hookedFrame_->setFocusView(nameField_ ? static_cast<CView*>(nameField_) : list_);
-    }
+    if (!DialogContentView::attached(parent)) return false;
+    // Saving starts in the name field, the rest in the list.
+    if (CFrame* frame = getFrame()) frame->setFocusView(nameField_ ? static_cast<CView*>(nameField_) : list_);
     return true;
 }
 
-bool FileSelectorView::removed(CView* parent) {
-    if (hookedFrame_) hookedFrame_->unregisterKeyboardHook(this);
-    hookedFrame_ = nullptr;
-    // Fields that still edit commit as they leave; nothing may act on it.
-    dialog_ = nullptr;
-    return CViewContainer::removed(parent);
-}
-
 void FileSelectorView::valueChanged(CControl* control) {
-    if (!dialog_) return;
+    if (!dialog()) return;
     if (control == parentButton_) {
         navigate(FolderListing::parentOf(folder_));
     } else if (control == cancelButton_) {
@@ -384,7 +368,7 @@ void FileSelectorView::cycleFocus(bool backwards) {
 
 std::int32_t FileSelectorView::onKeyDown(const VstKeyCode& code, CFrame* frame) {
     // An open type list takes its own keys.
-    if (!dialog_ || frame->getModalView()) return -1;
+    if (!dialog() || frame->getModalView()) return -1;
     CView* focus = frame->getFocusView();
     switch (code.virt) {
     case VKEY_ESCAPE: cancel(); return 1;
@@ -418,7 +402,5 @@ std::int32_t FileSelectorView::onKeyDown(const VstKeyCode& code, CFrame* frame) 
     }
     return -1;
 }
-
-std::int32_t FileSelectorView::onKeyUp(const VstKeyCode&, CFrame*) { return -1; }
 
 }  // namespace VSTGUI

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "platform/vstgui/cnew_file_selector.h"
-#include "platform/vstgui/cview_container.h"
-#include "platform/vstgui/icontrol_listener.h"
-#include "platform/vstgui/ikeyboard_hook.h"
+#include "platform/vstgui/dialog_content_view.h"
 
 namespace VSTGUI {
 
-class CModalDialog;
 class COptionMenu;
 class CScrollView;
 class CTextButton;
@@ -29,7 +26,7 @@ class FileListView;
 // - Choosing a folder: the folder selected in the list, else the one shown.
 // Escape cancels, Backspace in the list goes to the parent folder, Tab moves
 // between the list and the fields.
-class FileSelectorView : public CViewContainer, public IControlListener, public IKeyboardHook {
+class FileSelectorView : public DialogContentView {
 public:
     using Request = CNewFileSelector::Request;
     using Answer = CNewFileSelector::Answer;
@@ -65,10 +62,8 @@ public:
 
     void drawBackgroundRect(CDrawContext* context, const CRect& rect) override;
     bool attached(CView* parent) override;
-    bool removed(CView* parent) override;
     void valueChanged(CControl* control) override;
     std::int32_t onKeyDown(const VstKeyCode& code, CFrame* frame) override;
-    std::int32_t onKeyUp(const VstKeyCode& code, CFrame* frame) override;
 
 private:
     std::vector<std::string> chosenExtensions() const;
@@ -79,7 +74,6 @@ private:
     void finish(std::vector<std::string> files);
     void cycleFocus(bool backwards);
 
-    CModalDialog* dialog_;
     Request request_;
     Answer answer_;
     std::string folder_;
@@ -93,7 +87,6 @@ private:
     CTextButton* parentButton_ = nullptr;
     CRect nameLabel_;
     CRect typeLabel_;
-    CFrame* hookedFrame_ = nullptr;
     // Enter was pressed in the name field: its commit chooses.
     bool chooseOnCommit_ = false;
 };

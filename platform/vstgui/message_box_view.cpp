@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "platform/vstgui/cdraw_context.h"
-#include "platform/vstgui/cframe.h"
-#include "platform/vstgui/cmodal_dialog.h"
 #include "platform/vstgui/ctext_button.h"
 #include "platform/vstgui/dialog_glyphs.h"
 #include "platform/vstgui/dialog_style.h"
@@ -65,10 +63,9 @@ CRect MessageBoxView::preferredSize(const std::string& caption, const std::strin
 
 MessageBoxView::MessageBoxView(const CRect& size, CModalDialog* dialog, std::string caption, std::string text,
                                std::vector<Choice> choices, bool warning, std::int32_t cancelId)
-    : CViewContainer(size), dialog_(dialog), caption_(std::move(caption)), choices_(std::move(choices)),
-      warning_(warning), cancelId_(cancelId) {
-    setBackgroundColor(DialogStyle::kBackground);
-    const Layout l = layoutFor(caption_, text, choices_, warning_);
+    : DialogContentView(size, dialog, std::move(caption)), choices_(std::move(choices)), warning_(warning),
+      cancelId_(cancelId) {
+    const Layout l = layoutFor(getTitle(), text, choices_, warning_);
     lines_ = l.lines;
     textLeft_ = l.textLeft;
     bodyTop_ = l.bodyTop;
@@ -88,11 +85,9 @@ MessageBoxView::MessageBoxView(const CRect& size, CModalDialog* dialog, std::str
     }
 }
 
-void MessageBoxView::drawBackgroundRect(CDrawContext* context, const CRect&) {
+void MessageBoxView::drawBackgroundRect(CDrawContext* context, const CRect& rect) {
+    DialogContentView::drawBackgroundRect(context, rect);
     const CRect v = getViewSize();
-    context->setFillColor(DialogStyle::kBackground);
-    context->drawRect(v, kDrawFilled);
-    DialogStyle::drawTitleStrip(context, CRect(v.left, v.top, v.right, v.top + DialogStyle::kTitleHeight), caption_);
     const CCoord textHeight = static_cast<CCoord>(lines_.size()) * kLineHeight;
     const CCoord bodyHeight = std::max(warning_ ? kIcon : 0, textHeight);
     if (warning_) {
@@ -111,22 +106,9 @@ void MessageBoxView::drawBackgroundRect(CDrawContext* context, const CRect&) {
     }
 }
 
-bool MessageBoxView::attached(CView* parent) {
-    if (!CViewContainer::attached(parent)) return false;
-    hookedFrame_ = getFrame();
-    if (hookedFrame_) hookedFrame_->registerKeyboardHook(this);
-    return true;
-}
-
-bool MessageBoxView::removed(CView* parent) {
-    if (hookedFrame_) hookedFrame_->unregisterKeyboardHook(this);
-    hookedFrame_ = nullptr;
-    return CViewContainer::removed(parent);
-}
-
 void MessageBoxView::valueChanged(CControl* control) {
     const auto index = static_cast<std::size_t>(control->getTag());
-    if (index < choices_.size() && dialog_) dialog_->endModal(choices_[index].id);
+    if (index < choices_.size()) endDialog(choices_[index].id);
 }
 
 void MessageBoxView::mark(std::size_t index) {
@@ -142,18 +124,14 @@ std::int32_t MessageBoxView::onKeyDown(const VstKeyCode& code, CFrame*) {
     switch (code.virt) {
     case VKEY_RETURN:
     case VKEY_ENTER:
-        if (marked_ < choices_.size() && dialog_) dialog_->endModal(choices_[marked_].id);
+        if (marked_ < choices_.size()) endDialog(choices_[marked_].id);
         return 1;
-    case VKEY_ESCAPE:
-        if (dialog_) dialog_->endModal(cancelId_);
-        return 1;
+    case VKEY_ESCAPE: endDialog(cancelId_); return 1;
     case VKEY_LEFT: mark(marked_ + buttons_.size() - 1); return 1;
     case VKEY_RIGHT: mark(marked_ + 1); return 1;
     case VKEY_TAB: mark(code.modifier & MODIFIER_SHIFT ? marked_ + buttons_.size() - 1 : marked_ + 1); return 1;
     default: return -1;
     }
 }
-
-std::int32_t MessageBoxView::onKeyUp(const VstKeyCode&, CFrame*) { return -1; }
 
 }  // namespace VSTGUI

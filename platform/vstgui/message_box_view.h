@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/vstgui/cview_container.h"
-#include "platform/vstgui/icontrol_listener.h"
-#include "platform/vstgui/ikeyboard_hook.h"
+#include "platform/vstgui/dialog_content_view.h"
 
 namespace VSTGUI {
 
-class CModalDialog;
 class CTextButton;
 
 // The content of a message box that the kit draws: the caption in the title
@@ -17,7 +14,7 @@ class CTextButton;
 // choice, left to right. The marked button (the first at the start, with
 // the accent) is chosen by Enter; Left, Right and Tab move the mark; Escape
 // gives the cancel choice. A choice ends the dialog with its id.
-class MessageBoxView : public CViewContainer, public IControlListener, public IKeyboardHook {
+class MessageBoxView : public DialogContentView {
 public:
     struct Choice {
         std::int32_t id = 0;
@@ -36,17 +33,12 @@ public:
     const std::vector<std::string>& getLines() const { return lines_; }
 
     void drawBackgroundRect(CDrawContext* context, const CRect& rect) override;
-    bool attached(CView* parent) override;
-    bool removed(CView* parent) override;
     void valueChanged(CControl* control) override;
     std::int32_t onKeyDown(const VstKeyCode& code, CFrame* frame) override;
-    std::int32_t onKeyUp(const VstKeyCode& code, CFrame* frame) override;
 
 private:
     void mark(std::size_t index);
 
-    CModalDialog* dialog_;
-    std::string caption_;
     std::vector<std::string> lines_;
     CCoord textLeft_ = 0;
     CCoord bodyTop_ = 0;
@@ -55,7 +47,6 @@ private:
     bool warning_;
     std::int32_t cancelId_;
     std::size_t marked_ = 0;
-    CFrame* hookedFrame_ = nullptr;
 };
 
 }  // namespace VSTGUI

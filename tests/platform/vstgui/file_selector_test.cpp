@@ -17,7 +17,9 @@
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 #include "support/scoped_temp_folder.h"
+#include "support/window_mode.h"
 #include "tests/platform/vstgui/dialog_script.h"
+#include "tests/platform/vstgui/editor_window.h"
 #include "tests/platform/vstgui/look_png.h"
 
 using namespace VSTGUI;
@@ -48,28 +50,8 @@ struct Tree {
     }
 };
 
-// The editor's window with an open frame at zoom 1.
-struct Editor {
-    HWND window = nullptr;
-    SharedPointer<CFrame> frame = owned(new CFrame(CRect(0, 0, 800, 500)));
-    Editor() {
-        WNDCLASSA wc;
-        if (!GetClassInfoA(nullptr, "selector_test_editor", &wc)) {
-            wc.lpfnWndProc = DefWindowProcA;
-            wc.lpszClassName = "selector_test_editor";
-            RegisterClassA(&wc);
-        }
-        RECT r{0, 0, 800, 500};
-        AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-        window = CreateWindowExA(0, "selector_test_editor", "Lumivex", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60,
-                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-        frame->setBackgroundColor(CColor(47, 47, 47, 255));
-        frame->open(window);
-    }
-    ~Editor() {
-        frame->close();
-        DestroyWindow(window);
-    }
+struct Editor : lumivex_test::EditorWindow {
+    Editor() : EditorWindow(800, 500, 1, 60, 60) {}
 };
 
 FileSelectorView* selector_of(CModalDialog& d) { return dynamic_cast<FileSelectorView*>(d.getFrame()->getView(0)); }
@@ -213,12 +195,7 @@ TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled) {
 // ---- the kit's dialog in a real window -----------------------------------------------
 
 // The kit's selector shows only with a display.
-class VstguiFileSelector : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!test::has_display()) GTEST_SKIP() << "no X server";
-    }
-};
+class VstguiFileSelector : public zt1::test::display_only {};
 
 TEST_F(VstguiFileSelector, OpensAFileThroughFoldersWithClicks) {
     Tree tree;

@@ -10,6 +10,7 @@
 #include "platform/win32/windows.h"
 #include "support/window_mode.h"
 #include "tests/platform/vstgui/dialog_script.h"
+#include "tests/platform/vstgui/editor_window.h"
 #include "tests/platform/vstgui/look_png.h"
 
 using namespace VSTGUI;
@@ -19,29 +20,8 @@ namespace test = zt1::win32::test;
 
 namespace {
 
-// The editor window with an open frame, which puts the kit's drawing of
-// message boxes in place.
-struct Editor {
-    HWND window = nullptr;
-    SharedPointer<CFrame> frame = owned(new CFrame(CRect(0, 0, 640, 400)));
-    Editor() {
-        WNDCLASSA wc;
-        if (!GetClassInfoA(nullptr, "box_test_editor", &wc)) {
-            wc.lpfnWndProc = DefWindowProcA;
-            wc.lpszClassName = "box_test_editor";
-            RegisterClassA(&wc);
-        }
-        RECT r{0, 0, 640, 400};
-        AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-        window = CreateWindowExA(0, "box_test_editor", "Lumivex", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100,
-                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-        frame->setBackgroundColor(CColor(47, 47, 47, 255));
-        frame->open(window);
-    }
-    ~Editor() {
-        frame->close();
-        DestroyWindow(window);
-    }
+struct Editor : lumivex_test::EditorWindow {
+    Editor() : EditorWindow(640, 400) {}
 };
 
 MessageBoxView* box_of(CModalDialog& dialog) {
@@ -62,12 +42,7 @@ void key(CModalDialog& dialog, unsigned virtual_key) {
 }
 
 // Drawn only with a display.
-class VstguiMessageBox : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!test::has_display()) GTEST_SKIP() << "no X server";
-    }
-};
+class VstguiMessageBox : public zt1::test::display_only {};
 
 TEST_F(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick) {
     Editor editor;

@@ -8,6 +8,7 @@
 #include "platform/win32/windows.h"
 #include "support/window_mode.h"
 #include "tests/platform/vstgui/dialog_script.h"
+#include "tests/platform/vstgui/editor_window.h"
 
 using namespace VSTGUI;
 using namespace std::chrono_literals;
@@ -17,36 +18,15 @@ namespace test = zt1::win32::test;
 
 namespace {
 
-// An editor-like window: a top-level window of 400 x 300 with a frame filling it.
-struct Editor {
-    HWND window = nullptr;
-    SharedPointer<CFrame> frame;
+// An editor of 400 x 300 points whose frame is one recording view.
+struct Editor : lumivex_test::EditorWindow {
     std::vector<std::string> log;
-    RecordingView* view = nullptr;
+    RecordingView* view = new RecordingView(CRect(0, 0, 400, 300), "editor", &log, CColor(47, 47, 47, 255));
 
-    explicit Editor(double zoom = 1) {
-        WNDCLASSA wc;
-        if (!GetClassInfoA(nullptr, "modal_test_editor", &wc)) {
-            wc.lpfnWndProc = DefWindowProcA;
-            wc.lpszClassName = "modal_test_editor";
-            RegisterClassA(&wc);
-        }
-        RECT r{0, 0, static_cast<LONG>(400 * zoom), static_cast<LONG>(300 * zoom)};
-        AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-        window = CreateWindowExA(0, "modal_test_editor", "editor", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 200,
-                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-        frame = owned(new CFrame(CRect(0, 0, 400, 300)));
-        frame->setZoom(zoom);
-        view = new RecordingView(CRect(0, 0, 400, 300), "editor", &log, CColor(47, 47, 47, 255));
+    explicit Editor(double zoom = 1) : EditorWindow(400, 300, zoom, 300, 200) {
         frame->addView(view);
-        frame->open(window);
         frame->idle();
     }
-    ~Editor() {
-        frame->close();
-        if (IsWindow(window)) DestroyWindow(window);
-    }
-    HWND frameWindow() const { return static_cast<HWND>(frame->getSystemWindow()); }
 };
 
 std::vector<std::string> presses(const std::vector<std::string>& log) {

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "platform/vstgui/cframe.h"
+#include "platform/win32/windows.h"
+
+namespace lumivex_test {
+
+// An editor as the adapters make it: a top-level window whose client area
+// is a frame of `width` x `height` points at `zoom`, open in it. Opening the
+// frame puts the kit's drawing of message boxes in place.
+struct EditorWindow {
+    HWND window = nullptr;
+    VSTGUI::SharedPointer<VSTGUI::CFrame> frame;
+
+    EditorWindow(int width, int height, double zoom = 1, int x = 100, int y = 100) {
+        WNDCLASSA wc;
+        if (!GetClassInfoA(nullptr, "vstgui_test_editor", &wc)) {
+            wc.lpfnWndProc = DefWindowProcA;
+            wc.lpszClassName = "vstgui_test_editor";
+            RegisterClassA(&wc);
+        }
+        RECT r{0, 0, static_cast<LONG>(width * zoom), static_cast<LONG>(height * zoom)};
+        AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
+        window = CreateWindowExA(0, "vstgui_test_editor", "Lumivex", WS_POPUP | WS_CAPTION | WS_VISIBLE, x, y,
+                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+        frame = VSTGUI::owned(new VSTGUI::CFrame(VSTGUI::CRect(0, 0, width, height)));
+        frame->setZoom(zoom);
+        frame->setBackgroundColor(VSTGUI::CColor(47, 47, 47, 255));
+        frame->open(window);
+    }
+    ~EditorWindow() {
+        frame->close();
+        if (IsWindow(window)) DestroyWindow(window);
+    }
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    HWND frameWindow() const { return static_cast<HWND>(frame->getSystemWindow()); }
+};
+
+}  // namespace lumivex_test
