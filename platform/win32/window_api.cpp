@@ -1280,12 +1280,14 @@ void deliver_input(HWND top_level, const input& in) {
     static constexpr UINT ups[3] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
     static constexpr UINT doubles[3] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
     const int b = std::clamp(in.button, 0, 2);
+    const bool drop = disabled(s, target);
     msg.hwnd = target->handle;
     switch (in.kind) {
     case input_kind::move: msg.message = WM_MOUSEMOVE; break;
     case input_kind::press: {
         s.buttons |= button_flags[b];
         msg.message = downs[b];
+        if (drop) break;  // a press that is dropped starts no double click
         const auto now = clock_type::now();
         click& last = q.last_click;
         const bool twice = last.window == target->handle && last.button == b &&
@@ -1307,13 +1309,13 @@ void deliver_input(HWND top_level, const input& in) {
         msg.message = WM_MOUSEWHEEL;
         msg.wParam = MAKEWPARAM(static_cast<int>(key_flags(s)), in.wheel_delta);
         msg.lParam = MAKELPARAM(msg.pt.x, msg.pt.y);
-        if (!disabled(s, target)) q.messages.push_back(msg);
+        if (!drop) q.messages.push_back(msg);
         return;
     default: return;
     }
     msg.wParam = key_flags(s);
     msg.lParam = MAKELPARAM(x, y);
-    if (!disabled(s, target)) q.messages.push_back(msg);
+    if (!drop) q.messages.push_back(msg);
 }
 
 namespace {
