@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/vstgui/cdraw_context.h"
+#include "platform/vstgui/ctooltip_support.h"
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/vstgui/frame_native_window.h"
 
@@ -116,6 +117,7 @@ void CFrame::paint(const CRect& region) {
         context->setClipRect(r);
         context->clearRect(r);
         drawRect(context, r);
+        if (tooltipSupport_) tooltipSupport_->draw(context);
         context->endDraw();
     }
     painting_ = false;
@@ -123,6 +125,7 @@ void CFrame::paint(const CRect& region) {
 }
 
 void CFrame::onViewRemoved(CView* view) {
+    if (tooltipSupport_) tooltipSupport_->onViewRemoved(view);
     if (focusView_ == view) focusView_ = nullptr;
     if (mouseOverView_ == view) mouseOverView_ = nullptr;
     if (mouseDownView_ == view) mouseDownView_ = nullptr;
@@ -169,6 +172,8 @@ bool CFrame::setModalView(CView* view) {
 void CFrame::enableTooltips(bool enable, std::uint32_t delayMs) {
     tooltips_ = enable;
     tooltipDelay_ = delayMs;
+    if (tooltipSupport_) tooltipSupport_->hide();
+    tooltipSupport_ = enable ? std::make_unique<CTooltipSupport>(this, delayMs) : nullptr;
 }
 
 void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
@@ -182,6 +187,7 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
     } else {
         target = getViewAt(where, true, true);
     }
+    if (tooltipSupport_) tooltipSupport_->onMouseOver(target, where);
     if (target == mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
     SharedPointer<CView> now = target;
@@ -199,6 +205,7 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
 }
 
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
+    if (tooltipSupport_) tooltipSupport_->onMouseDown();
     mouseLocation_ = where;
     mouseButtons_ = buttons;
     updateMouseOver(where, buttons);
@@ -303,6 +310,7 @@ CMouseEventResult CFrame::platformOnMouseMoved(const CPoint& where, const CButto
 }
 
 void CFrame::platformOnMouseExited() {
+    if (tooltipSupport_) tooltipSupport_->onMouseOver(nullptr, mouseLocation_);
     if (!mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
     mouseOverView_ = nullptr;
