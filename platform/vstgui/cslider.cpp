@@ -11,6 +11,8 @@ namespace VSTGUI {
 namespace {
 // Size of the flat handle along the travel when there is no handle bitmap.
 constexpr CCoord kFlatHandleLength = 10;
+constexpr CCoord kTrackThickness = 6;
+constexpr CColor kHandleEdge{30, 30, 30, 255};
 }  // namespace
 
 CSlider::CSlider(const CRect& size, IControlListener* listener, std::int32_t tag, std::int32_t handleMinPos,
@@ -239,38 +241,44 @@ void CSlider::stepBy(float step) {
 
 void CSlider::draw(CDrawContext* context) {
     const CRect r = getViewSize();
-    const float n = getValueNormalized();
-    const CRect handle = calculateHandleRect(n);
+    const CRect handle = calculateHandleRect(getValueNormalized());
     if (CBitmap* back = getBackground()) {
         back->draw(context, r, offset_);
-    } else {
+    } else if (drawStyle_ & (kDrawBack | kDrawValue | kDrawFrame)) {
+        // A thin rounded track through the handle's middle, filled up to the handle.
+        const CPoint c = handle.getCenter();
+        const CCoord thickness = std::min(kTrackThickness, isHorizontal() ? r.getHeight() : r.getWidth());
+        CRect track = r;
+        if (isHorizontal()) track.top = c.y - thickness / 2, track.bottom = track.top + thickness;
+        else track.left = c.x - thickness / 2, track.right = track.left + thickness;
+        CRect value = track;
+        const bool fromCenter = (drawStyle_ & kDrawValueFromCenter) != 0;
+        if (isHorizontal()) {
+            const CCoord start = fromCenter ? r.getCenter().x : (inverted() ? r.right : r.left);
+            value.left = std::min(start, c.x);
+            value.right = std::max(start, c.x);
+        } else {
+            const CCoord start = fromCenter ? r.getCenter().y : (inverted() ? r.bottom : r.top);
+            value.top = std::min(start, c.y);
+            value.bottom = std::max(start, c.y);
+        }
         context->saveGlobalState();
-        context->setDrawMode(kAliasing);
+        context->setDrawMode(kAntiAliasing | kNonIntegralMode);
+        const CCoord radius = thickness / 2;
         if (drawStyle_ & kDrawBack) {
             context->setFillColor(backColor_);
-            context->drawRect(r, kDrawFilled);
+            context->drawGraphicsPath(context->createRoundRectGraphicsPath(track, radius), CDrawContext::kPathFilled);
         }
-        if (drawStyle_ & kDrawValue) {
-            // From the minimum's end (or the middle) to the handle's middle.
-            const CPoint c = handle.getCenter();
-            CRect v = r;
-            const bool fromCenter = (drawStyle_ & kDrawValueFromCenter) != 0;
-            if (isHorizontal()) {
-                const CCoord start = fromCenter ? r.getCenter().x : (inverted() ? r.right : r.left);
-                v.left = std::min(start, c.x);
-                v.right = std::max(start, c.x);
-            } else {
-                const CCoord start = fromCenter ? r.getCenter().y : (inverted() ? r.bottom : r.top);
-                v.top = std::min(start, c.y);
-                v.bottom = std::max(start, c.y);
-            }
+        if ((drawStyle_ & kDrawValue) && !value.isEmpty()) {
             context->setFillColor(valueColor_);
-            context->drawRect(v, kDrawFilled);
+            context->drawGraphicsPath(context->createRoundRectGraphicsPath(value, radius), CDrawContext::kPathFilled);
         }
         if (drawStyle_ & kDrawFrame) {
+            CRect line = track;
+            line.inset(0.5, 0.5);
             context->setFrameColor(frameColor_);
             context->setLineWidth(1);
-            context->drawRect(r, kDrawStroked);
+            context->drawGraphicsPath(context->createRoundRectGraphicsPath(line, radius - 0.5), CDrawContext::kPathStroked);
         }
         context->restoreGlobalState();
     }
@@ -278,11 +286,15 @@ void CSlider::draw(CDrawContext* context) {
         handle_->draw(context, handle);
     } else {
         context->saveGlobalState();
-        context->setDrawMode(kAliasing);
+        context->setDrawMode(kAntiAliasing | kNonIntegralMode);
+        CRect body = handle;
+        body.inset(0.5, 0.5);
+        auto path = context->createRoundRectGraphicsPath(body, 2);
         context->setFillColor(handleColor_);
-        context->setFrameColor(frameColor_);
+        context->drawGraphicsPath(path, CDrawContext::kPathFilled);
+        context->setFrameColor(kHandleEdge);
         context->setLineWidth(1);
-        context->drawRect(handle, kDrawFilledAndStroked);
+        context->drawGraphicsPath(path, CDrawContext::kPathStroked);
         context->restoreGlobalState();
     }
     setDirty(false);

@@ -188,13 +188,15 @@ TEST_F(VstguiSlider, DrawsFlatTrackValueAndHandleCrisplyAtBothZooms) {
         frame->setZoom(zoom);
         frame->render();
         auto at = [&](double x, double y) { return pixel_at(frame->getBackBuffer(), int(x * zoom), int(y * zoom)); };
-        const CRect handle = slider->calculateHandleRect(0.5f);  // 10 points wide
-        EXPECT_EQ(at(handle.left + 5, 30), slider->getHandleColor());
-        EXPECT_EQ(at(100, 30), slider->getValueColor());
-        EXPECT_EQ(at(220, 30), slider->getBackColor());
-        EXPECT_EQ(at(50, 30), slider->getFrameColor());
-        EXPECT_EQ(at(249.5, 30), slider->getFrameColor());
-        EXPECT_EQ(at(45, 30), CColor(47, 47, 47, 255));
+        // A flat handle of 10 x 38 at 140, a track 6 high through its middle (26 to 32).
+        EXPECT_EQ(slider->calculateHandleRect(0.5f), CRect(140, 10, 150, 48));
+        EXPECT_EQ(at(145, 20), slider->getHandleColor());
+        EXPECT_EQ(at(100, 29), slider->getValueColor());
+        EXPECT_EQ(at(220, 29), slider->getBackColor());
+        EXPECT_EQ(at(220, 26), slider->getFrameColor());
+        EXPECT_EQ(at(220, 31.5), slider->getFrameColor());
+        EXPECT_EQ(at(220, 25.5), CColor(47, 47, 47, 255));
+        EXPECT_EQ(at(200, 20), CColor(47, 47, 47, 255));
     }
     // A handle bitmap draws in the handle rectangle; the background bitmap under it.
     frame->setZoom(1);
