@@ -7,6 +7,7 @@
 #include "platform/vstgui/ctext_button.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
+#include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/control_log.h"
 #include "tests/platform/vstgui/solid_bitmap.h"
 
@@ -14,28 +15,16 @@ using namespace VSTGUI;
 using lumivex_test::Calls;
 using lumivex_test::ControlLog;
 namespace test = zt1::win32::test;
+using lumivex_test::make_host_window;
 
 namespace {
-
-HWND make_host_window() {
-    WNDCLASSA wc;
-    if (!GetClassInfoA(nullptr, "controls_test_host", &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "controls_test_host";
-        RegisterClassA(&wc);
-    }
-    RECT r{0, 0, 600, 200};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-    return CreateWindowExA(0, "controls_test_host", "controls test", WS_POPUP | WS_CAPTION | WS_VISIBLE, 30, 30,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-}
 
 // A slider row and two buttons in a real window at zoom 2, driven by the
 // window layer's input: pixels of the window are twice the points.
 void drive_controls_in_a_window() {
     const auto savedModifier = CControl::kDefaultValueModifier;
     CControl::kDefaultValueModifier = kAlt;
-    HWND host = make_host_window();
+    HWND host = make_host_window(600, 200, "controls test");
     ASSERT_TRUE(IsWindow(host));
     ControlLog sliderLog, kickLog, switchLog;
     auto frame = owned(new CFrame(CRect(0, 0, 300, 100)));
