@@ -187,7 +187,11 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
     } else {
         target = getViewAt(where, true, true);
     }
-    if (tooltipSupport_) tooltipSupport_->onMouseOver(target, where);
+    if (tooltipSupport_) {
+        // No tooltip while a button is held.
+        if (buttons.getButtonState()) tooltipSupport_->onMouseDown();
+        else tooltipSupport_->onMouseOver(target, where);
+    }
     if (target == mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
     SharedPointer<CView> now = target;
@@ -205,7 +209,6 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
 }
 
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
-    if (tooltipSupport_) tooltipSupport_->onMouseDown();
     mouseLocation_ = where;
     mouseButtons_ = buttons;
     updateMouseOver(where, buttons);

@@ -26,6 +26,7 @@ public:
     // The frame reports the view under the pointer (null for none) and the
     // pointer's position in frame points.
     void onMouseOver(CView* view, const CPoint& where);
+    // A press, or a move with a button held: hidden until the pointer reaches another view.
     void onMouseDown();
     void hide();
     void onViewRemoved(CView* view);

@@ -96,6 +96,11 @@ TEST_F(VstguiTooltips, MovingRestartsTheWaitAndOtherViewsHideIt) {
     EXPECT_TRUE(shown());
     frame->platformOnMouseExited();
     EXPECT_FALSE(shown());
+    // Dragging onto a view shows nothing.
+    frame->platformOnMouseMoved({120, 20}, kLButton);
+    frame->platformOnMouseMoved({30, 20}, kLButton);
+    wait(kDelayMs + 60);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(VstguiTooltips, NearTheEdgeTheBoxStaysInsideAndOffMeansNone) {
