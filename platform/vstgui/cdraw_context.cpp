@@ -340,4 +340,40 @@ void CDrawContext::drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest
     end();
 }
 
+void CDrawContext::drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha) {
+    const double a = static_cast<double>(alpha) * state_.globalAlpha;
+    if (!bitmap || !(a > 0) || dest.isEmpty() || part.isEmpty()) return;
+    const double s = bitmap->getScaleFactor();
+    // The part's pixels as a picture of their own, so that repeating wraps at its edges.
+    const int px = static_cast<int>(std::floor(part.left * s + 0.5)), py = static_cast<int>(std::floor(part.top * s + 0.5));
+    const int pw = std::max(1, static_cast<int>(std::floor(part.right * s + 0.5)) - px);
+    const int ph = std::max(1, static_cast<int>(std::floor(part.bottom * s + 0.5)) - py);
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* copy = cairo_create(tile);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, bitmap->getSurface(), -px, -py);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+
+    begin();
+    const CRect d = snap(dest);
+    rectPath(d);
+    cairo_clip(cr_);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, s, s);
+    cairo_matrix_translate(&m, -d.left, -d.top);
+    cairo_pattern_set_matrix(pattern, &m);
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(cr_, &ux, &uy);
+    cairo_pattern_set_filter(pattern, std::fabs(ux / s - 1) < 1e-9 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_set_source(cr_, pattern);
+    if (a >= 1) cairo_paint(cr_);
+    else cairo_paint_with_alpha(cr_, a);
+    end();
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(tile);
+}
+
 }  // namespace VSTGUI

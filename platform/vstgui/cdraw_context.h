@@ -139,6 +139,8 @@ public:
     // Pixels of the platform bitmap at its own size in points, with its point
     // `offset` at the top left of `dest`, clipped to `dest`.
     void drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha);
+    // The platform bitmap's `part` (points) repeated over `dest` from its top left.
+    void drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha);
 
 private:
     struct State {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/vstgui/cdraw_context.h"
+#include "platform/vstgui/ctooltip_support.h"
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/vstgui/frame_native_window.h"
 #include "platform/vstgui/message_box_drawer.h"
@@ -124,6 +125,7 @@ void CFrame::paint(const CRect& region) {
         context->setClipRect(r);
         context->clearRect(r);
         drawRect(context, r);
+        if (tooltipSupport_) tooltipSupport_->draw(context);
         context->endDraw();
     }
     painting_ = false;
@@ -131,6 +133,7 @@ void CFrame::paint(const CRect& region) {
 }
 
 void CFrame::onViewRemoved(CView* view) {
+    if (tooltipSupport_) tooltipSupport_->onViewRemoved(view);
     if (focusView_ == view) focusView_ = nullptr;
     if (mouseOverView_ == view) mouseOverView_ = nullptr;
     if (mouseDownView_ == view) mouseDownView_ = nullptr;
@@ -177,6 +180,8 @@ bool CFrame::setModalView(CView* view) {
 void CFrame::enableTooltips(bool enable, std::uint32_t delayMs) {
     tooltips_ = enable;
     tooltipDelay_ = delayMs;
+    if (tooltipSupport_) tooltipSupport_->hide();
+    tooltipSupport_ = enable ? std::make_unique<CTooltipSupport>(this, delayMs) : nullptr;
 }
 
 void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
@@ -189,6 +194,11 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
         }
     } else {
         target = getViewAt(where, true, true);
+    }
+    if (tooltipSupport_) {
+        // No tooltip while a button is held.
+        if (buttons.getButtonState()) tooltipSupport_->onMouseDown();
+        else tooltipSupport_->onMouseOver(target, where);
     }
     if (target == mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
@@ -325,7 +335,9 @@ CMouseEventResult CFrame::platformOnMouseMoved(const CPoint& where, const CButto
 }
 
 void CFrame::platformOnMouseExited() {
-    if (!mouseOverView_ || !takeInput()) return;
+    if (!takeInput()) return;
+    if (tooltipSupport_) tooltipSupport_->onMouseOver(nullptr, mouseLocation_);
+    if (!mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
     mouseOverView_ = nullptr;
     CPoint p = mouseLocation_;

@@ -15,6 +15,7 @@ namespace VSTGUI {
 
 class VSTGUIEditorInterface;
 class FrameNativeWindow;
+class CTooltipSupport;
 
 enum class PlatformType { kDefaultNative, kHWND };
 
@@ -79,9 +80,12 @@ public:
     CView* getModalView() const { return modalView_; }
     CView* getMouseOverView() const { return mouseOverView_; }
 
+    // With tooltips on, a view's kCViewTooltipAttribute text shows when the
+    // pointer has rested on it for the delay.
     void enableTooltips(bool enable, std::uint32_t delayMs = 1000);
     bool tooltipsEnabled() const { return tooltips_; }
     std::uint32_t getTooltipDelay() const { return tooltipDelay_; }
+    CTooltipSupport* getTooltipSupport() const { return tooltipSupport_.get(); }
 
     // Last mouse position (points) and buttons that reached the frame.
     void getCurrentMouseLocation(CPoint& where) const { where = mouseLocation_; }
@@ -128,6 +132,7 @@ private:
     CView* mouseOverView_ = nullptr;
     bool tooltips_ = false;
     std::uint32_t tooltipDelay_ = 1000;
+    std::unique_ptr<CTooltipSupport> tooltipSupport_;
     CPoint mouseLocation_;
     CButtonState mouseButtons_;
     // Modal sessions begun before the press that the mouse-down view holds.

@@ -59,25 +59,19 @@ void CTextEdit::beginEditing() {
     invalid();
 }
 
-void CTextEdit::commit() {
+void CTextEdit::commit() { endEditing(true); }
+
+void CTextEdit::cancel() { endEditing(false); }
+
+void CTextEdit::endEditing(bool keepText) {
     if (!editing_) return;
     SharedPointer<CTextEdit> keep(this);  // the listener may take the view out of the tree
     editing_ = false;
     selecting_ = false;
     scroll_ = 0;
+    if (!keepText) CTextLabel::setText(original_);
     invalid();
-    valueChanged();
-    endEdit();
-}
-
-void CTextEdit::cancel() {
-    if (!editing_) return;
-    SharedPointer<CTextEdit> keep(this);
-    editing_ = false;
-    selecting_ = false;
-    scroll_ = 0;
-    CTextLabel::setText(original_);
-    invalid();
+    if (keepText) valueChanged();
     endEdit();
 }
 

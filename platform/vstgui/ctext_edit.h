@@ -51,6 +51,7 @@ private:
     void beginEditing();
     void commit();
     void cancel();
+    void endEditing(bool keepText);
     void releaseFocus();
     void insert(const std::string& utf8);
     void eraseSelection();

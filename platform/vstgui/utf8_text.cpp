@@ -1,5 +1,7 @@
 #include "platform/vstgui/utf8_text.h"
 
+#include "platform/win32/text_conversion.h"
+
 namespace VSTGUI {
 
 namespace {
@@ -44,12 +46,8 @@ std::string validUTF8(const std::string& text) {
 }
 
 bool isValidUTF8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t len = sequenceLength(text, i);
-        if (len == 0) return false;
-        i += len;
-    }
-    return true;
+    std::u16string units;
+    return utf8_to_utf16(text, units);
 }
 
 std::size_t nextCodePoint(const std::string& text, std::size_t pos) {
@@ -69,21 +67,15 @@ std::size_t previousCodePoint(const std::string& text, std::size_t pos) {
 
 void appendUTF8(std::string& text, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return;
-    if (c < 0x80) {
-        text.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    std::u16string units;
+    if (c >= 0x10000) {
+        units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
     } else {
-        text.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        units.push_back(static_cast<char16_t>(c));
     }
+    std::string utf8;
+    if (utf16_to_utf8(units, utf8)) text += utf8;
 }
 
 }  // namespace VSTGUI

@@ -5,11 +5,13 @@
 #include "platform/vstgui/ctext_button.h"
 #include "tests/platform/vstgui/control_log.h"
 #include "tests/platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/solid_bitmap.h"
 
 using namespace VSTGUI;
 using lumivex_test::Calls;
 using lumivex_test::ControlLog;
 using lumivex_test::pixel_at;
+using lumivex_test::solid_bitmap;
 
 namespace {
 
@@ -108,22 +110,13 @@ TEST(VstguiTextButtonInput, OtherButtonsKeysAndRepeatedClicks) {
     EXPECT_EQ(copy->getTag(), -1);
 }
 
-// A bitmap of w x h points in one colour.
-SharedPointer<CBitmap> plain(CCoord w, CCoord h, CColor c, double scale = 1) {
-    auto paint = COffscreenContext::create(nullptr, w, h, scale);
-    paint->setFillColor(c);
-    paint->drawRect(CRect(0, 0, w, h), kDrawFilled);
-    paint->endDraw();
-    return shared(paint->getBitmap());
-}
-
 TEST(VstguiTextButtonLook, FlatBackFrameTitleAndIcon) {
     auto frame = owned(new CFrame(CRect(0, 0, 100, 40)));
     frame->setBackgroundColor({47, 47, 47, 255});
     auto* button = new CTextButton(CRect(10, 10, 90, 30), nullptr, -1, "", CTextButton::kOnOffStyle);
     frame->addView(button);
-    button->setIcon(plain(8, 8, kRedCColor, 2));
-    button->setIconHighlighted(plain(8, 8, kGreenCColor, 2));
+    button->setIcon(solid_bitmap(8, 8, kRedCColor, 2));
+    button->setIconHighlighted(solid_bitmap(8, 8, kGreenCColor, 2));
     for (double zoom : {1.0, 2.0}) {
         frame->setZoom(zoom);
         auto at = [&](double x, double y) { return pixel_at(frame->getBackBuffer(), int(x * zoom), int(y * zoom)); };
@@ -155,7 +148,7 @@ TEST(VstguiTextButtonLook, FlatBackFrameTitleAndIcon) {
         }
     EXPECT_GT(ink, 15);
     // A background bitmap replaces the flat back.
-    button->setBackground(plain(80, 20, kBlueCColor));
+    button->setBackground(solid_bitmap(80, 20, kBlueCColor));
     frame->render();
     EXPECT_EQ(pixel_at(frame->getBackBuffer(), 12, 12), kBlueCColor);
 }

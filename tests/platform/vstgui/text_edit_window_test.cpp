@@ -6,6 +6,7 @@
 #include "platform/vstgui/ctext_edit.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
+#include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/control_log.h"
 #include "tests/platform/vstgui/x11_keyboard.h"
 
@@ -14,21 +15,9 @@ using lumivex_test::Calls;
 using lumivex_test::ControlLog;
 namespace ks = lumivex_test::keysym;
 namespace test = zt1::win32::test;
+using lumivex_test::make_host_window;
 
 namespace {
-
-HWND make_host_window() {
-    WNDCLASSA wc;
-    if (!GetClassInfoA(nullptr, "text_edit_test_host", &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "text_edit_test_host";
-        RegisterClassA(&wc);
-    }
-    RECT r{0, 0, 240, 60};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-    return CreateWindowExA(0, "text_edit_test_host", "text edit test", WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-}
 
 // One key as the user presses it: through the X server to the window when
 // there is a display (keysym and Shift), else as the window layer's own
@@ -54,7 +43,7 @@ private:
 };
 
 void click_type_and_commit() {
-    HWND host = make_host_window();
+    HWND host = make_host_window(240, 60, "text edit test");
     ASSERT_TRUE(IsWindow(host));
     ControlLog log;
     log.text = [](CControl* c) { return static_cast<CTextEdit*>(c)->getText(); };
@@ -118,7 +107,7 @@ TEST(VstguiTextEditWindow, TypingHeadlessCommitsOnEnter) {
 
 TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole) {
     unsetenv("DISPLAY");
-    HWND host = make_host_window();
+    HWND host = make_host_window(240, 60, "text edit test");
     auto frame = owned(new CFrame(CRect(0, 0, 240, 60)));
     auto* edit = new CTextEdit(CRect(20, 20, 220, 40), nullptr, 1, "");
     frame->addView(edit);
