@@ -126,8 +126,19 @@ public:
             return 0;
         }
         case WM_CHAR: {
-            if (wparam < 0x20) return 0;  // control characters came as virtual keys
-            VstKeyCode code{static_cast<std::int32_t>(wparam), 0, modifiers()};
+            // Characters past U+FFFF come as two UTF-16 halves.
+            char32_t c = static_cast<char32_t>(wparam);
+            if (c >= 0xD800 && c <= 0xDBFF) {
+                highSurrogate_ = c;
+                return 0;
+            }
+            if (c >= 0xDC00 && c <= 0xDFFF) {
+                if (highSurrogate_ == 0) return 0;
+                c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+            }
+            highSurrogate_ = 0;
+            if (c < 0x20 || c == 0x7F) return 0;  // control characters came as virtual keys
+            VstKeyCode code{static_cast<std::int32_t>(c), 0, modifiers()};
             frame_->platformOnKeyDown(code);
             return 0;
         }
@@ -192,6 +203,7 @@ private:
 
     CFrame* frame_;
     HWND hwnd_ = nullptr;
+    char32_t highSurrogate_ = 0;
 };
 
 LRESULT frame_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
