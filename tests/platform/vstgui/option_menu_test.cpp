@@ -291,6 +291,8 @@ TEST_F(VstguiOptionMenu, AListTallerThanTheFrameScrolls) {
     EXPECT_TRUE(visible(paged));
     key(VKEY_END);
     EXPECT_TRUE(visible(39));
+    frame->idle();
+    lumivex_test::save_look(frame, "option_menu_long_list");
 
     // The wheel scrolls the list back up; a click then chooses what lies under it.
     const CCoord before = scroll->getScrollOffset().y;

@@ -112,7 +112,7 @@ TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
     EXPECT_EQ(x, 1);
 }
 
-TEST_F(VstguiXYPad, CancelAltClickRightButtonAndWheel) {
+TEST_F(VstguiXYPad, CancelRightButtonModifierAndWheel) {
     frame->platformOnMouseDown({20, 20}, kLButton);
     frame->platformOnMouseMoved({90, 90}, kLButton);
     frame->platformOnMouseCancel();  // back where the press found it
@@ -125,9 +125,10 @@ TEST_F(VstguiXYPad, CancelAltClickRightButtonAndWheel) {
     EXPECT_TRUE(listener.edits().empty());
     frame->platformOnMouseDown({90, 90}, kLButton);
     frame->platformOnMouseUp({90, 90}, 0);
-    frame->platformOnMouseDown({30, 30}, kLButton | CControl::kDefaultValueModifier);
-    frame->platformOnMouseUp({30, 30}, 0);
-    EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);  // the default, not the pointer
+    // The default-value modifier is an ordinary press on a pad.
+    frame->platformOnMouseDown({60, 60}, kLButton | CControl::kDefaultValueModifier);
+    frame->platformOnMouseUp({60, 60}, 0);
+    EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
     EXPECT_EQ(listener.edits(), Calls({"begin", "end", "begin", "end"}));
 
     pad->setWheelInc(0.1f);
