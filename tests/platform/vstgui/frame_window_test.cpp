@@ -4,32 +4,18 @@
 
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/recording_view.h"
+#include "tests/platform/vstgui/host_window.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 
 using namespace VSTGUI;
+using lumivex_test::argb;
 using lumivex_test::RecordingView;
 namespace test = zt1::win32::test;
 
 namespace {
 
-// A top-level window of 200 x 100 client pixels to open frames in.
-HWND make_host_window() {
-    WNDCLASSA wc;
-    if (!GetClassInfoA(nullptr, "vstgui_test_host", &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "vstgui_test_host";
-        RegisterClassA(&wc);
-    }
-    RECT r{0, 0, 200, 100};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-    return CreateWindowExA(0, "vstgui_test_host", "frame test", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-}
-
-std::uint32_t argb(const CColor& c) {
-    return (std::uint32_t(c.alpha) << 24) | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
-}
+HWND make_host_window() { return lumivex_test::make_host_window(200, 100); }
 
 constexpr CColor kGrey{47, 47, 47, 255};
 constexpr CColor kRed{255, 0, 0, 255};

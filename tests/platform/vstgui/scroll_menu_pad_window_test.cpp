@@ -6,6 +6,7 @@
 #include "platform/vstgui/cxy_pad.h"
 #include "platform/vstgui/generic_option_menu.h"
 #include "tests/platform/vstgui/control_log.h"
+#include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/recording_view.h"
 #include "tests/platform/vstgui/x11_keyboard.h"
 #include "platform/win32/window_test_hooks.h"
@@ -18,6 +19,7 @@ namespace test = zt1::win32::test;
 
 namespace {
 
+using lumivex_test::argb;
 using lumivex_test::Calls;
 
 // X11's keysyms of the arrows.
@@ -40,23 +42,6 @@ struct Listener : lumivex_test::ControlLog {
     }
 };
 
-HWND make_host_window() {
-    WNDCLASSA wc;
-    if (!GetClassInfoA(nullptr, "vstgui_menu_host", &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "vstgui_menu_host";
-        RegisterClassA(&wc);
-    }
-    RECT r{0, 0, 300, 200};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-    return CreateWindowExA(0, "vstgui_menu_host", "menus", WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-}
-
-std::uint32_t argb(const CColor& c) {
-    return (std::uint32_t(c.alpha) << 24) | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
-}
-
 // A 300 x 200 frame in a real window: a menu at (20, 20), a pad at (20, 100)
 // and a scroll view at (160, 20) over three bands 100 high.
 class VstguiMenusInAWindow : public zt1::test::window_mode {
@@ -64,7 +49,7 @@ protected:
     void SetUp() override {
         window_mode::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        host = make_host_window();
+        host = lumivex_test::make_host_window(300, 200, "menus");
         ASSERT_TRUE(IsWindow(host));
         frame = owned(new CFrame(CRect(0, 0, 300, 200)));
         frame->setBackgroundColor(CColor(47, 47, 47, 255));
@@ -102,6 +87,12 @@ protected:
         });
     }
     // Through the X server when there is one, else as the window layer's own input.
+    // A click on the menu, as a new start for what the listener hears.
+    void openMenu() {
+        listener.calls.clear();
+        test::mouse_click(host, test::mouse_button::left, 50, 30);
+        ASSERT_TRUE(until([&] { return menu->isPopupOpen(); }));
+    }
     void key(unsigned long keysym, unsigned virtualKey) {
         if (test::has_display()) {
             if (!keyboard) keyboard = std::make_unique<lumivex_test::X11Keyboard>(test::x11_window(host));
@@ -122,8 +113,7 @@ protected:
 };
 
 TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach) {
-    test::mouse_click(host, test::mouse_button::left, 50, 30);
-    ASSERT_TRUE(until([&] { return menu->isPopupOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(openMenu());
     const CPoint beta = menu->getOpenPopup()->getEntryRect(3).getCenter();
     if (test::has_display()) {
         // The open list reaches the screen: the current entry on the selected background.
@@ -138,17 +128,13 @@ TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach) {
     ASSERT_TRUE(until([&] { return !menu->isPopupOpen() && listener.calls.size() >= 3; }));
     EXPECT_EQ(listener.calls, Calls({"begin", "changed 3", "end"}));
 
-    listener.calls.clear();
-    test::mouse_click(host, test::mouse_button::left, 50, 30);
-    ASSERT_TRUE(until([&] { return menu->isPopupOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(openMenu());
     key(kDown, VK_DOWN);
     key(lumivex_test::keysym::enter, VK_RETURN);
     ASSERT_TRUE(until([&] { return !menu->isPopupOpen(); }));
     EXPECT_EQ(listener.calls, Calls({"begin", "changed 4", "end"}));
 
-    listener.calls.clear();
-    test::mouse_click(host, test::mouse_button::left, 50, 30);
-    ASSERT_TRUE(until([&] { return menu->isPopupOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(openMenu());
     key(kUp, VK_UP);
     key(lumivex_test::keysym::escape, VK_ESCAPE);
     ASSERT_TRUE(until([&] { return !menu->isPopupOpen(); }));
