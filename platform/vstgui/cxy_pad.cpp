@@ -69,11 +69,8 @@ void CXYPad::draw(CDrawContext* context) {
 }
 
 CMouseEventResult CXYPad::onMouseDown(CPoint& where, const CButtonState& buttons) {
+    // Modifiers do not reset a pad: what its default means is the derived pad's business.
     if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-    if (checkDefaultValue(buttons)) {
-        invalid();
-        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
-    }
     dragging_ = true;
     valueAtPress_ = getValue();
     beginEdit();

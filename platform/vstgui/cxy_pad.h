@@ -9,8 +9,9 @@ namespace VSTGUI {
 // round-rect radius (the handle size), in the frame colour with the frame
 // width, filled with the font colour; its centre stays half a handle inside
 // the edges, so the handle area is the view less the handle size. A left
-// press moves the handle to the pointer and drags it, as one edit; the
-// wheel moves y (x with Shift or a sideways wheel) by the wheel increment.
+// press (whatever the modifiers) moves the handle to the pointer and drags
+// it, as one edit; a cancelled drag puts it back. The wheel moves y (x with
+// Shift or a sideways wheel) by the wheel increment.
 class CXYPad : public CParamDisplay {
 public:
     explicit CXYPad(const CRect& size = CRect(0, 0, 0, 0));

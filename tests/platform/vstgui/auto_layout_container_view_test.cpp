@@ -2,7 +2,7 @@
 
 #include "platform/vstgui/cauto_layout_container_view.h"
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/geometry_print.h"
+#include "tests/platform/vstgui/geometry_print.h"
 
 using namespace VSTGUI;
 

@@ -3,6 +3,7 @@
 
 #include "platform/vstgui/cframe.h"
 #include "platform/win32/windows.h"
+#include "tests/platform/vstgui/host_window.h"
 
 namespace lumivex_test {
 
@@ -13,17 +14,8 @@ struct EditorWindow {
     HWND window = nullptr;
     VSTGUI::SharedPointer<VSTGUI::CFrame> frame;
 
-    EditorWindow(int width, int height, double zoom = 1, int x = 100, int y = 100) {
-        WNDCLASSA wc;
-        if (!GetClassInfoA(nullptr, "vstgui_test_editor", &wc)) {
-            wc.lpfnWndProc = DefWindowProcA;
-            wc.lpszClassName = "vstgui_test_editor";
-            RegisterClassA(&wc);
-        }
-        RECT r{0, 0, static_cast<LONG>(width * zoom), static_cast<LONG>(height * zoom)};
-        AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-        window = CreateWindowExA(0, "vstgui_test_editor", "Lumivex", WS_POPUP | WS_CAPTION | WS_VISIBLE, x, y,
-                                 r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+    EditorWindow(int width, int height, double zoom = 1)
+        : window(make_host_window(static_cast<int>(width * zoom), static_cast<int>(height * zoom), "Lumivex")) {
         frame = VSTGUI::owned(new VSTGUI::CFrame(VSTGUI::CRect(0, 0, width, height)));
         frame->setZoom(zoom);
         frame->setBackgroundColor(VSTGUI::CColor(47, 47, 47, 255));

@@ -51,7 +51,7 @@ struct Tree {
 };
 
 struct Editor : lumivex_test::EditorWindow {
-    Editor() : EditorWindow(800, 500, 1, 60, 60) {}
+    Editor() : EditorWindow(800, 500) {}
 };
 
 FileSelectorView* selector_of(CModalDialog& d) { return dynamic_cast<FileSelectorView*>(d.getFrame()->getView(0)); }

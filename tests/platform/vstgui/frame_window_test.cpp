@@ -11,13 +11,10 @@
 using namespace VSTGUI;
 using lumivex_test::RecordingView;
 namespace test = zt1::win32::test;
+using lumivex_test::argb;
 using lumivex_test::make_host_window;
 
 namespace {
-
-std::uint32_t argb(const CColor& c) {
-    return (std::uint32_t(c.alpha) << 24) | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
-}
 
 constexpr CColor kGrey{47, 47, 47, 255};
 constexpr CColor kRed{255, 0, 0, 255};

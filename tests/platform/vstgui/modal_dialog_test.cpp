@@ -23,7 +23,7 @@ struct Editor : lumivex_test::EditorWindow {
     std::vector<std::string> log;
     RecordingView* view = new RecordingView(CRect(0, 0, 400, 300), "editor", &log, CColor(47, 47, 47, 255));
 
-    explicit Editor(double zoom = 1) : EditorWindow(400, 300, zoom, 300, 200) {
+    explicit Editor(double zoom = 1) : EditorWindow(400, 300, zoom) {
         frame->addView(view);
         frame->idle();
     }

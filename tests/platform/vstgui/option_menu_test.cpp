@@ -6,27 +6,29 @@
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/coption_menu.h"
 #include "platform/vstgui/generic_option_menu.h"
-#include "platform/vstgui/geometry_print.h"
-#include "platform/vstgui/look_png.h"
-#include "platform/vstgui/pixel_probe.h"
-#include "platform/vstgui/png_fixture.h"
+#include "tests/platform/vstgui/control_log.h"
+#include "tests/platform/vstgui/geometry_print.h"
+#include "tests/platform/vstgui/look_png.h"
+#include "tests/platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/solid_bitmap.h"
 
 using namespace VSTGUI;
 using lumivex_test::pixel_at;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using lumivex_test::Calls;
 
-struct MenuListener : IControlListener {
-    Calls calls;
+// Hears the current entry's index counting separators; may act on a change.
+struct MenuListener : lumivex_test::ControlLog {
     std::function<void(CControl*)> onChange;
+    MenuListener() {
+        text = [](CControl* c) { return std::to_string(static_cast<COptionMenu*>(c)->getCurrentIndex(true)); };
+    }
     void valueChanged(CControl* c) override {
-        calls.push_back("changed " + std::to_string(static_cast<COptionMenu*>(c)->getCurrentIndex(true)));
+        ControlLog::valueChanged(c);
         if (onChange) onChange(c);
     }
-    void controlBeginEdit(CControl*) override { calls.push_back("begin"); }
-    void controlEndEdit(CControl*) override { calls.push_back("end"); }
 };
 
 Calls chose(int index) { return {"begin", "changed " + std::to_string(index), "end"}; }
@@ -289,6 +291,8 @@ TEST_F(VstguiOptionMenu, AListTallerThanTheFrameScrolls) {
     EXPECT_TRUE(visible(paged));
     key(VKEY_END);
     EXPECT_TRUE(visible(39));
+    frame->idle();
+    lumivex_test::save_look(frame, "option_menu_long_list");
 
     // The wheel scrolls the list back up; a click then chooses what lies under it.
     const CCoord before = scroll->getScrollOffset().y;
@@ -395,19 +399,14 @@ TEST_F(VstguiOptionMenu, TheListFadesInOverTheAnimationTime) {
     EXPECT_EQ(listener.calls, chose(2));
 }
 
-// A flat picture of one colour for the menu's two backgrounds.
-SharedPointer<CBitmap> solid(CColor c, int w, int h) {
-    const auto png = lumivex_test::make_png(w, h, [&](int, int) { return c; });
-    return CBitmap::fromPNG(png.data(), png.size());
-}
-
 void probeMenuLook(double zoom) {
     auto frame = owned(new CFrame(CRect(0, 0, 300, 200)));
     frame->setBackgroundColor(kPanel);
     GenericOptionMenuTheme theme = toolbarTheme();
     frame->getPlatformFrame()->setupGenericOptionMenu(true, &theme);
     const CColor normal(60, 60, 60, 255), clicked(20, 20, 20, 255);
-    auto* menu = new COptionMenu(CRect(20, 20, 140, 42), nullptr, -1, solid(normal, 120, 22), solid(clicked, 120, 22));
+    auto* menu = new COptionMenu(CRect(20, 20, 140, 42), nullptr, -1, lumivex_test::solid_bitmap(120, 22, normal),
+                                 lumivex_test::solid_bitmap(120, 22, clicked));
     menu->addEntry("Preset:");
     menu->addSeparator();
     menu->addEntry("Alpha");

@@ -2,10 +2,10 @@
 
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/cscroll_view.h"
-#include "platform/vstgui/geometry_print.h"
-#include "platform/vstgui/look_png.h"
-#include "platform/vstgui/pixel_probe.h"
-#include "platform/vstgui/recording_view.h"
+#include "tests/platform/vstgui/geometry_print.h"
+#include "tests/platform/vstgui/look_png.h"
+#include "tests/platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/recording_view.h"
 
 using namespace VSTGUI;
 using lumivex_test::pixel_at;

@@ -4,22 +4,25 @@
 
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/cxy_pad.h"
-#include "platform/vstgui/look_png.h"
-#include "platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/control_log.h"
+#include "tests/platform/vstgui/look_png.h"
+#include "tests/platform/vstgui/pixel_probe.h"
 
 using namespace VSTGUI;
 using lumivex_test::pixel_at;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using lumivex_test::Calls;
 
-struct PadListener : IControlListener {
-    Calls calls;
-    int changes = 0;
-    void valueChanged(CControl*) override { ++changes; }
-    void controlBeginEdit(CControl*) override { calls.push_back("begin"); }
-    void controlEndEdit(CControl*) override { calls.push_back("end"); }
+// The edit brackets of what a listener heard, without the changes between them.
+struct PadListener : lumivex_test::ControlLog {
+    Calls edits() const {
+        Calls out;
+        for (const auto& c : calls)
+            if (c.rfind("changed", 0) != 0) out.push_back(c);
+        return out;
+    }
 };
 
 // Antialiased edges may leave a fully covered pixel a step short of the colour.
@@ -98,8 +101,8 @@ TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
     EXPECT_FLOAT_EQ(pad->getValue(), 0);
     frame->platformOnMouseMoved({300, 60}, kLButton);
     frame->platformOnMouseUp({300, 60}, 0);
-    EXPECT_EQ(listener.calls, Calls({"begin", "end"}));
-    EXPECT_EQ(listener.changes, 4);
+    EXPECT_EQ(listener.edits(), Calls({"begin", "end"}));
+    EXPECT_EQ(listener.changes(), 4);
     // The right edge keeps its y (the packed value is above 1 there).
     xy(x, y);
     EXPECT_EQ(x, 1);
@@ -109,23 +112,24 @@ TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
     EXPECT_EQ(x, 1);
 }
 
-TEST_F(VstguiXYPad, CancelAltClickRightButtonAndWheel) {
+TEST_F(VstguiXYPad, CancelRightButtonModifierAndWheel) {
     frame->platformOnMouseDown({20, 20}, kLButton);
     frame->platformOnMouseMoved({90, 90}, kLButton);
     frame->platformOnMouseCancel();  // back where the press found it
     EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
-    EXPECT_EQ(listener.calls, Calls({"begin", "end"}));
-    EXPECT_EQ(listener.changes, 3);
+    EXPECT_EQ(listener.edits(), Calls({"begin", "end"}));
+    EXPECT_EQ(listener.changes(), 3);
 
     listener.calls.clear();
     EXPECT_EQ(frame->platformOnMouseDown({90, 90}, kRButton), kMouseEventNotHandled);
-    EXPECT_TRUE(listener.calls.empty());
+    EXPECT_TRUE(listener.edits().empty());
     frame->platformOnMouseDown({90, 90}, kLButton);
     frame->platformOnMouseUp({90, 90}, 0);
-    frame->platformOnMouseDown({30, 30}, kLButton | CControl::kDefaultValueModifier);
-    frame->platformOnMouseUp({30, 30}, 0);
-    EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);  // the default, not the pointer
-    EXPECT_EQ(listener.calls, Calls({"begin", "end", "begin", "end"}));
+    // The default-value modifier is an ordinary press on a pad.
+    frame->platformOnMouseDown({60, 60}, kLButton | CControl::kDefaultValueModifier);
+    frame->platformOnMouseUp({60, 60}, 0);
+    EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
+    EXPECT_EQ(listener.edits(), Calls({"begin", "end", "begin", "end"}));
 
     pad->setWheelInc(0.1f);
     EXPECT_TRUE(frame->platformOnMouseWheel({60, 60}, kMouseWheelAxisY, 1, 0));  // away from the user: up
@@ -136,7 +140,7 @@ TEST_F(VstguiXYPad, CancelAltClickRightButtonAndWheel) {
     EXPECT_TRUE(frame->platformOnMouseWheel({60, 60}, kMouseWheelAxisY, -2, kShift));
     xy(x, y);
     EXPECT_FLOAT_EQ(x, 0.7f);
-    EXPECT_EQ(listener.calls, Calls({"begin", "end", "begin", "end", "begin", "end", "begin", "end"}));
+    EXPECT_EQ(listener.edits(), Calls({"begin", "end", "begin", "end", "begin", "end", "begin", "end"}));
 }
 
 void probeHandle(double zoom) {
