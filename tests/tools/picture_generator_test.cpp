@@ -2,12 +2,11 @@
 // run, a refusal when the build's list and its pictures differ, and the
 // contact sheet that shows them all.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/run_command.h"
 #include "support/scoped_temp_folder.h"
 #include "tools/editor_picture_files.h"
 
@@ -15,20 +14,9 @@ namespace {
 
 using namespace zt1::picture_testing;
 
-struct run_result {
-    int status;
-    std::string output;
-};
-
-run_result run(const std::string& arguments)
+zt1::test::command_result run(const std::string& arguments)
 {
-    const std::string command = std::string(LUMIVEX_MAKE_PICTURES) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string text;
-    char buffer[256];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    const int status = pipe ? ::pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    return zt1::test::run_command(std::string(LUMIVEX_MAKE_PICTURES) + " " + arguments);
 }
 
 std::string all_names()

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "pictures/cairo_handles.h"
+#include "tools/image_io/cairo_handles.h"
 
 namespace zt1::pictures {
+
+using tools::context_ptr;
+using tools::surface_ptr;
 
 class picture_canvas {
 public:

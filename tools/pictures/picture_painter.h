@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "pictures/cairo_handles.h"
+#include "tools/image_io/cairo_handles.h"
 #include "pictures/editor_pictures.h"
 
 namespace zt1::pictures {
+
+using tools::context_ptr;
+using tools::surface_ptr;
 
 class picture_painter {
 public:

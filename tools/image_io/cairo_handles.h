@@ -1,11 +1,11 @@
 #pragma once
-// Owning handles of cairo objects.
+// Owning handles of cairo surfaces and contexts, for the tools that draw.
 
 #include <cairo.h>
 
 #include <memory>
 
-namespace zt1::pictures {
+namespace zt1::tools {
 
 struct surface_deleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -16,4 +16,4 @@ struct context_deleter {
 using surface_ptr = std::unique_ptr<cairo_surface_t, surface_deleter>;
 using context_ptr = std::unique_ptr<cairo_t, context_deleter>;
 
-}  // namespace zt1::pictures
+}  // namespace zt1::tools
