@@ -7,6 +7,9 @@ find_package(CURL REQUIRED)
 find_package(X11 REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The picture generator draws text with fontconfig's Arial through cairo's FreeType back end.
+pkg_check_modules(CAIRO_FT REQUIRED IMPORTED_TARGET cairo-ft)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 if(NOT TARGET RapidJSON::RapidJSON)
   add_library(RapidJSON::RapidJSON INTERFACE IMPORTED)
