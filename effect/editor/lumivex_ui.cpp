@@ -1,4 +1,4 @@
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 
 #include <utility>
 
