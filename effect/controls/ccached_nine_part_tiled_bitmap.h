@@ -18,6 +18,7 @@ namespace zt1 {
 // marker outline instead of rendering the nine parts while drawing.
 class CCachedNinePartTiledBitmap : public VSTGUI::CBitmap {
 public:
+    // Keeps the nine-part bitmap (made with makeOwned) for its renderings.
     explicit CCachedNinePartTiledBitmap(VSTGUI::SharedPointer<VSTGUI::CNinePartTiledBitmap> source);
 
     // Renders the source at width x height points unless that size is cached.

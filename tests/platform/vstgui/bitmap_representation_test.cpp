@@ -18,9 +18,7 @@ using lumivex_test::pixel_at;
 
 namespace {
 
-constexpr CColor kRed{255, 0, 0, 255};
-constexpr CColor kGreen{0, 255, 0, 255};
-constexpr CColor kBlue{0, 0, 255, 255};
+constexpr CColor kRed = kRedCColor, kGreen = kGreenCColor, kBlue = kBlueCColor;
 
 std::vector<std::uint8_t> solid_png(int w, int h, CColor c) {
     return make_png(w, h, [c](int, int) { return c; });
