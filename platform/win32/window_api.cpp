@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -90,6 +91,7 @@ struct thread_queue {
 
 struct state {
     std::mutex mutex;
+    std::condition_variable input_arrived;  // anything queued for any thread
     std::map<HWND, std::unique_ptr<window_record>> windows;
     std::vector<std::unique_ptr<class_record>> classes;
     std::map<DWORD, thread_queue> queues;
@@ -212,7 +214,34 @@ bool disabled(state& s, window_record* w) {
     return false;
 }
 
-void post(state& s, DWORD thread, const MSG& msg) { s.queues[thread].messages.push_back(msg); }
+void post(state& s, DWORD thread, const MSG& msg) {
+    s.queues[thread].messages.push_back(msg);
+    s.input_arrived.notify_all();
+}
+
+void notify_push(state& s, thread_queue& q, const MSG& msg) {
+    q.messages.push_back(msg);
+    s.input_arrived.notify_all();
+}
+
+// A top-level window of another module's layer copy, known through the X
+// server (headless, other modules' windows cannot be seen).
+bool find_foreign(state& s, HWND window, zt1::win32::x11::tagged_window& out) {
+    if (window == nullptr || find(s, window) != nullptr || !zt1::win32::x11::connected()) return false;
+    const auto value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
+    for (auto& t : zt1::win32::x11::tagged_windows()) {
+        if (t.handle == value) {
+            out = std::move(t);
+            return true;
+        }
+    }
+    return false;
+}
+
+RECT foreign_rect(const zt1::win32::x11::tagged_window& t) {
+    const RECT frame = non_client(WS_POPUP | WS_CAPTION, false);
+    return RECT{t.x - frame.left, t.y - frame.top, t.x + t.width + frame.right, t.y + t.height + frame.bottom};
+}
 
 // Calls a window's procedure without holding the table's lock.
 LRESULT call(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -254,8 +283,14 @@ void realize(state& s, window_record& w) {
     const POINT origin = client_origin(s, w);
     const SIZE size = client_size(w);
     unsigned long owner = 0;
-    if (window_record* o = find(s, w.parent)) owner = o->x_window;
-    w.x_window = zt1::win32::x11::create_window(origin.x, origin.y, size.cx, size.cy, w.text, owner);
+    zt1::win32::x11::tagged_window foreign;
+    if (window_record* o = find(s, w.parent)) {
+        owner = o->x_window;
+    } else if (find_foreign(s, w.parent, foreign)) {
+        owner = foreign.window;
+    }
+    w.x_window = zt1::win32::x11::create_window(origin.x, origin.y, size.cx, size.cy, w.text, owner,
+                                                reinterpret_cast<std::uintptr_t>(w.handle));
     if (w.x_window != 0) s.by_x_window[w.x_window] = w.handle;
 }
 
@@ -426,7 +461,8 @@ HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, 
         w->style = style & ~WS_VISIBLE;
         w->ex_style = ex_style;
         w->child = child;
-        w->parent = parent_record != nullptr ? parent : nullptr;
+        // A popup may be owned by another module's window, known only by its handle.
+        w->parent = parent_record != nullptr || !child ? parent : nullptr;
         w->id = child ? reinterpret_cast<LONG_PTR>(menu) : 0;
         w->thread = GetCurrentThreadId();
         if (x == CW_USEDEFAULT) x = 0, y = 0;
@@ -476,12 +512,16 @@ BOOL DestroyWindow(HWND window) {
 BOOL IsWindow(HWND window) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
-    return find(s, window) != nullptr ? TRUE : FALSE;
+    if (find(s, window) != nullptr) return TRUE;
+    zt1::win32::x11::tagged_window foreign;
+    return find_foreign(s, window, foreign) ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND window) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
+    zt1::win32::x11::tagged_window foreign;
+    if (find_foreign(s, window, foreign)) return foreign.viewable ? TRUE : FALSE;
     for (window_record* w = find(s, window); w != nullptr; w = w->child ? find(s, w->parent) : nullptr) {
         if (!w->visible) return FALSE;
         if (!w->child) return TRUE;
@@ -500,9 +540,49 @@ DWORD GetWindowThreadProcessId(HWND window, DWORD* process_id) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
     window_record* w = find(s, window);
-    if (w == nullptr) return 0;
+    if (w == nullptr) {
+        // Another module's window: its process is known, its thread is not.
+        zt1::win32::x11::tagged_window foreign;
+        if (!find_foreign(s, window, foreign)) return 0;
+        if (process_id != nullptr) *process_id = static_cast<DWORD>(foreign.process);
+        return 0;
+    }
     if (process_id != nullptr) *process_id = static_cast<DWORD>(::getpid());
     return w->thread;
+}
+
+BOOL EnumWindows(WNDENUMPROC procedure, LPARAM lparam) {
+    if (procedure == nullptr) return FALSE;
+    std::vector<HWND> handles;
+    {
+        state& s = the_state();
+        std::lock_guard lock(s.mutex);
+        for (const auto& [handle, w] : s.windows)
+            if (!w->child) handles.push_back(handle);
+        if (zt1::win32::x11::connected()) {
+            for (const auto& t : zt1::win32::x11::tagged_windows()) {
+                HWND handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(t.handle));
+                if (find(s, handle) == nullptr) handles.push_back(handle);
+            }
+        }
+    }
+    for (HWND handle : handles)
+        if (!procedure(handle, lparam)) break;
+    return TRUE;
+}
+
+HWND GetWindow(HWND window, UINT command) {
+    if (command != GW_OWNER) return nullptr;
+    state& s = the_state();
+    std::lock_guard lock(s.mutex);
+    if (window_record* w = find(s, window)) return w->child ? nullptr : w->parent;
+    zt1::win32::x11::tagged_window foreign;
+    if (!find_foreign(s, window, foreign) || foreign.transient_for == 0) return nullptr;
+    for (const auto& [handle, w] : s.windows)
+        if (w->x_window == foreign.transient_for) return handle;
+    for (const auto& t : zt1::win32::x11::tagged_windows())
+        if (t.window == foreign.transient_for) return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(t.handle));
+    return nullptr;
 }
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -653,6 +733,11 @@ BOOL GetWindowRect(HWND window, RECT* out) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
     window_record* w = find(s, window);
+    zt1::win32::x11::tagged_window foreign;
+    if (w == nullptr && out != nullptr && find_foreign(s, window, foreign)) {
+        *out = foreign_rect(foreign);
+        return TRUE;
+    }
     if (w == nullptr || out == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -1038,6 +1123,55 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT low, UINT high, UINT remove) {
     return FALSE;
 }
 
+namespace {
+
+// Something PeekMessage would hand the thread now, and when the next timer falls due.
+bool input_ready(state& s, DWORD thread, clock_type::time_point now, clock_type::time_point& next_timer) {
+    thread_queue& q = s.queues[thread];
+    for (const MSG& m : q.messages)
+        if (m.hwnd == nullptr || find(s, m.hwnd) != nullptr) return true;
+    auto due = [&](const std::vector<timer>& timers) {
+        for (const auto& t : timers) {
+            if (t.due <= now) return true;
+            next_timer = std::min(next_timer, t.due);
+        }
+        return false;
+    };
+    if (due(q.timers)) return true;
+    for (auto& [handle, w] : s.windows) {
+        if (w->thread != thread) continue;
+        if (w->invalid && w->visible) return true;
+        if (due(w->timers)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds, DWORD) {
+    if (count != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    const DWORD thread = GetCurrentThreadId();
+    const auto start = clock_type::now();
+    const auto deadline = milliseconds == INFINITE ? clock_type::time_point::max()
+                                                   : start + std::chrono::milliseconds(milliseconds);
+    // The X server does not wake the condition: look at it every few milliseconds.
+    const bool x_events = zt1::win32::x11::connected();
+    for (;;) {
+        zt1::win32::detail::process_x_events();
+        state& s = the_state();
+        std::unique_lock lock(s.mutex);
+        const auto now = clock_type::now();
+        auto wake = deadline;
+        if (input_ready(s, thread, now, wake)) return WAIT_OBJECT_0;
+        if (now >= deadline) return WAIT_TIMEOUT;
+        if (x_events) wake = std::min(wake, now + std::chrono::milliseconds(2));
+        s.input_arrived.wait_until(lock, wake);
+    }
+}
+
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr || msg->message != WM_KEYDOWN || msg->lPrivate == 0) return FALSE;
     std::u16string units;
@@ -1124,7 +1258,12 @@ bool top_level_rect(HWND window, RECT& out) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);
     window_record* w = top_level_of(s, find(s, window));
-    if (w == nullptr) return false;
+    if (w == nullptr) {
+        zt1::win32::x11::tagged_window foreign;
+        if (!find_foreign(s, window, foreign)) return false;
+        out = foreign_rect(foreign);
+        return true;
+    }
     out = w->rect;
     return true;
 }
@@ -1241,7 +1380,7 @@ void deliver_input(HWND top_level, const input& in) {
         if (disabled(s, top)) return;
         msg.hwnd = top_level;
         msg.message = WM_CLOSE;
-        q.messages.push_back(msg);
+        notify_push(s, q, msg);
         return;
     }
     if (in.kind == input_kind::key_down || in.kind == input_kind::key_up) {
@@ -1260,7 +1399,7 @@ void deliver_input(HWND top_level, const input& in) {
         msg.wParam = in.virtual_key;
         msg.lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
         msg.lPrivate = down ? static_cast<DWORD>(in.character) : 0;
-        q.messages.push_back(msg);
+        notify_push(s, q, msg);
         return;
     }
 
@@ -1309,13 +1448,13 @@ void deliver_input(HWND top_level, const input& in) {
         msg.message = WM_MOUSEWHEEL;
         msg.wParam = MAKEWPARAM(static_cast<int>(key_flags(s)), in.wheel_delta);
         msg.lParam = MAKELPARAM(msg.pt.x, msg.pt.y);
-        if (!drop) q.messages.push_back(msg);
+        if (!drop) notify_push(s, q, msg);
         return;
     default: return;
     }
     msg.wParam = key_flags(s);
     msg.lParam = MAKELPARAM(x, y);
-    if (!drop) q.messages.push_back(msg);
+    if (!drop) notify_push(s, q, msg);
 }
 
 namespace {

@@ -98,10 +98,21 @@ HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, 
 // Owner thread only. Destroys owned and child windows too; each gets
 // WM_DESTROY and then WM_NCDESTROY.
 BOOL DestroyWindow(HWND window);
+// Windows of other modules in this process (their own layer copies) are
+// seen only through the X server: IsWindow, IsWindowVisible, GetWindowRect,
+// GetWindow, GetWindowThreadProcessId (no thread id) and EnumWindows know
+// them with a display, as top-level windows with a caption.
 BOOL IsWindow(HWND window);
 BOOL IsWindowVisible(HWND window);
 HWND GetParent(HWND window);
 DWORD GetWindowThreadProcessId(HWND window, DWORD* process_id);
+// Every top-level window: this module's, then other modules' of any process
+// on the X server; stops when the procedure answers FALSE.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC procedure, LPARAM lparam);
+inline constexpr UINT GW_OWNER = 4;
+// GW_OWNER only: the owner of a popup, null for an unowned window or a child.
+HWND GetWindow(HWND window, UINT command);
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -182,6 +193,16 @@ inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 BOOL PeekMessageA(MSG* msg, HWND window, UINT filter_min, UINT filter_max, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
+// Waits until PeekMessage would give the calling thread something (a queued
+// message, input, a paint, a due timer) or the time passes. No objects to
+// wait on (count 0); wake mask ignored.
+inline constexpr DWORD WAIT_OBJECT_0 = 0;
+inline constexpr DWORD WAIT_TIMEOUT = 258;
+inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;
+inline constexpr DWORD INFINITE = 0xFFFFFFFFu;
+inline constexpr DWORD QS_ALLINPUT = 0x04FF;
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds,
+                                DWORD wake_mask);
 LRESULT DispatchMessageA(const MSG* msg);
 // Queued for the window's owner thread; callable from any thread.
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,5 +1,8 @@
 #include "platform/win32/window_test_hooks.h"
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <thread>
 
 #include "platform/win32/window_api.h"
@@ -66,7 +69,11 @@ void key_event(HWND window, unsigned virtual_key, char32_t character, bool down)
 void set_modifiers(bool shift, bool control, bool alt) { detail::set_modifier_state(shift, control, alt); }
 
 void user_close(HWND window) {
-    const unsigned long x_window = detail::x_window_of(window);
+    unsigned long x_window = detail::x_window_of(window);
+    if (x_window == 0) {
+        for (const auto& w : process_windows())
+            if (w.handle == window) x_window = w.x_window;
+    }
     if (x_window != 0) {
         x11::send_close_request(x_window);
         return;
@@ -108,5 +115,33 @@ bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out) {
 }
 
 int live_window_count() { return detail::window_count(); }
+
+std::vector<process_window> process_windows() {
+    std::vector<process_window> result;
+    if (!x11::connected()) return result;
+    const long self = static_cast<long>(::getpid());
+    for (const auto& t : x11::tagged_windows()) {
+        if (t.process != self) continue;
+        process_window w;
+        w.handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(t.handle));
+        w.x_window = t.window;
+        w.x = t.x, w.y = t.y, w.width = t.width, w.height = t.height;
+        w.viewable = t.viewable;
+        w.owner_x_window = t.transient_for;
+        w.title = t.title;
+        result.push_back(std::move(w));
+    }
+    return result;
+}
+
+void x11_button(unsigned long x_window, int x, int y, bool down) { x11::send_button(x_window, x, y, 1, down); }
+
+void x11_motion(unsigned long x_window, int x, int y, bool left_down) {
+    x11::send_motion(x_window, x, y, left_down ? 0x100u : 0u);  // Button1Mask
+}
+
+bool read_x11_window(const process_window& window, std::vector<std::uint32_t>& pixels) {
+    return x11::read_image(window.x_window, window.width, window.height, pixels);
+}
 
 }  // namespace zt1::win32::test

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/win32/win_types.h"
 
@@ -33,6 +35,7 @@ void set_modifiers(bool shift, bool control, bool alt);
 // The user closes a top-level window from its caption: with a display the
 // window manager's WM_DELETE_WINDOW goes through the X server, headless a
 // WM_CLOSE is posted. Either way the owner thread's pump delivers WM_CLOSE.
+// Another module's window is closed through the server.
 void user_close(HWND window);
 
 // Runs the calling thread's pump (PeekMessage / TranslateMessage /
@@ -53,5 +56,24 @@ bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out);
 
 // Number of live windows created by this module.
 int live_window_count();
+
+// Top-level windows of this process on the X server, any module's (none
+// headless), bottom of the stacking order first. Coordinates are those of
+// the client area on the screen.
+struct process_window {
+    HWND handle = nullptr;
+    unsigned long x_window = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool viewable = false;
+    unsigned long owner_x_window = 0;  // the window it is transient for
+    std::string title;
+};
+std::vector<process_window> process_windows();
+// Input sent through the X server to any process window, as the server
+// would deliver it to that window's module: client coordinates.
+void x11_button(unsigned long x_window, int x, int y, bool down);
+void x11_motion(unsigned long x_window, int x, int y, bool left_down);
+// The window's whole client area read back from the server (0xFFRRGGBB).
+bool read_x11_window(const process_window& window, std::vector<std::uint32_t>& pixels);
 
 }  // namespace zt1::win32::test

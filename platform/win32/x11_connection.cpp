@@ -12,11 +12,15 @@
 #include <cstring>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "platform/win32/debug_output.h"
 
 namespace zt1::win32::x11 {
 
 namespace {
+
+constexpr const char* handle_property = "_LUMIVEX_HWND";
 
 struct connection {
     std::mutex mutex;
@@ -95,7 +99,7 @@ bool connected() {
 }
 
 unsigned long create_window(int x, int y, int width, int height, const std::string& title,
-                            unsigned long transient_for) {
+                            unsigned long transient_for, std::uint64_t handle) {
     session s;
     if (s.d() == nullptr) return 0;
     Display* d = s.d();
@@ -119,6 +123,12 @@ unsigned long create_window(int x, int y, int width, int height, const std::stri
     XSetWMNormalHints(d, w, hints);
     XFree(hints);
     if (transient_for != 0) XSetTransientForHint(d, w, transient_for);
+    const long pid = static_cast<long>(getpid());
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    const long words[2] = {static_cast<long>(handle & 0xFFFFFFFFu), static_cast<long>(handle >> 32)};
+    XChangeProperty(d, w, XInternAtom(d, handle_property, False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(words), 2);
     XFlush(d);
     return w;
 }
@@ -295,6 +305,118 @@ bool resource_dpi(int& dpi) {
     const double value = std::strtod(at + 8, nullptr);
     if (value < 24.0 || value > 1000.0) return false;
     dpi = static_cast<int>(value + 0.5);
+    return true;
+}
+
+namespace {
+
+bool cardinals(Display* d, Window w, Atom property, long count, std::vector<unsigned long>& out) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, 0, count, False, XA_CARDINAL, &type, &format, &items, &after, &data) !=
+            Success ||
+        data == nullptr) {
+        return false;
+    }
+    const bool ok = type == XA_CARDINAL && format == 32 && items == static_cast<unsigned long>(count);
+    if (ok) {
+        const auto* words = reinterpret_cast<const unsigned long*>(data);  // format 32 comes as longs
+        out.assign(words, words + count);
+    }
+    XFree(data);
+    return ok;
+}
+
+}  // namespace
+
+std::vector<tagged_window> tagged_windows() {
+    std::vector<tagged_window> result;
+    session s;
+    if (s.d() == nullptr) return result;
+    Display* d = s.d();
+    const Window root = DefaultRootWindow(d);
+    Window root_return = 0;
+    Window parent_return = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(d, root, &root_return, &parent_return, &children, &count) == 0) return result;
+    const Atom handle_atom = XInternAtom(d, handle_property, False);
+    const Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
+    for (unsigned i = 0; i < count; ++i) {
+        std::vector<unsigned long> handle;
+        if (!cardinals(d, children[i], handle_atom, 2, handle)) continue;
+        tagged_window t;
+        t.window = children[i];
+        t.handle = (static_cast<std::uint64_t>(handle[1] & 0xFFFFFFFFu) << 32) | (handle[0] & 0xFFFFFFFFu);
+        std::vector<unsigned long> pid;
+        if (cardinals(d, children[i], pid_atom, 1, pid)) t.process = static_cast<long>(pid[0]);
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(d, children[i], &attributes) == 0) continue;
+        t.width = attributes.width;
+        t.height = attributes.height;
+        t.viewable = attributes.map_state == IsViewable;
+        Window child = 0;
+        XTranslateCoordinates(d, children[i], root, 0, 0, &t.x, &t.y, &child);
+        Window owner = 0;
+        if (XGetTransientForHint(d, children[i], &owner) != 0) t.transient_for = owner;
+        char* name = nullptr;
+        if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
+            t.title = name;
+            XFree(name);
+        }
+        result.push_back(std::move(t));
+    }
+    if (children != nullptr) XFree(children);
+    return result;
+}
+
+void send_button(unsigned long window, int x, int y, unsigned button, bool press) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XEvent e{};
+    e.xbutton.type = press ? ButtonPress : ButtonRelease;
+    e.xbutton.window = window;
+    e.xbutton.root = DefaultRootWindow(s.d());
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.button = button;
+    e.xbutton.state = press ? 0 : (Button1Mask << (button - 1));
+    e.xbutton.same_screen = True;
+    XSendEvent(s.d(), window, False, press ? ButtonPressMask : ButtonReleaseMask, &e);
+    XFlush(s.d());
+}
+
+void send_motion(unsigned long window, int x, int y, unsigned state) {
+    session s;
+    if (s.d() == nullptr || window == 0) return;
+    XEvent e{};
+    e.xmotion.type = MotionNotify;
+    e.xmotion.window = window;
+    e.xmotion.root = DefaultRootWindow(s.d());
+    e.xmotion.x = x;
+    e.xmotion.y = y;
+    e.xmotion.state = state;
+    e.xmotion.same_screen = True;
+    XSendEvent(s.d(), window, False, PointerMotionMask, &e);
+    XFlush(s.d());
+}
+
+bool read_image(unsigned long window, int width, int height, std::vector<std::uint32_t>& out) {
+    session s;
+    if (s.d() == nullptr || window == 0 || width <= 0 || height <= 0) return false;
+    XSync(s.d(), False);
+    XImage* image = XGetImage(s.d(), window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    out.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out[static_cast<std::size_t>(y) * width + x] =
+                0xFF000000u | (static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
     return true;
 }
 

@@ -19,8 +19,10 @@ struct event {
 };
 
 bool connected();
+// Every window carries the process id and the layer's window handle, so that
+// the layer copies of other modules in this process can find it.
 unsigned long create_window(int x, int y, int width, int height, const std::string& title,
-                            unsigned long transient_for);
+                            unsigned long transient_for, std::uint64_t handle);
 void destroy_window(unsigned long window);
 void move_resize(unsigned long window, int x, int y, int width, int height);
 void set_title(unsigned long window, const std::string& title);
@@ -32,6 +34,25 @@ bool read_pixel(unsigned long window, int x, int y, std::uint32_t& out);
 // Sends WM_DELETE_WINDOW through the server, as a window manager does.
 void send_close_request(unsigned long window);
 std::vector<event> poll();
+
+// A top-level window of any layer copy, as the server describes it.
+struct tagged_window {
+    unsigned long window = 0;
+    std::uint64_t handle = 0;
+    long process = 0;
+    int x = 0, y = 0;  // of the client area, on the screen
+    int width = 0, height = 0;
+    bool viewable = false;
+    unsigned long transient_for = 0;
+    std::string title;
+};
+// Every tagged top-level window on the screen, in stacking order (bottom first).
+std::vector<tagged_window> tagged_windows();
+// Synthetic input as a window manager or another client sends it.
+void send_button(unsigned long window, int x, int y, unsigned button, bool press);
+void send_motion(unsigned long window, int x, int y, unsigned state);
+// The window's pixels, 0xFFRRGGBB, rows top-down; false when unreadable.
+bool read_image(unsigned long window, int width, int height, std::vector<std::uint32_t>& out);
 bool screen_size(int& width, int& height);
 // From the Xft.dpi resource; false when the server does not say.
 bool resource_dpi(int& dpi);
