@@ -101,12 +101,34 @@ void aex_call_context::set_up_after_effects()
     A_long width = 0;
     A_long height = 0;
     if (worlds->AEGP_GetType(world, &type) != 0 || worlds->AEGP_GetSize(world, &width, &height) != 0) return;
+    switch (type) {
+    case AEGP_WorldType_8: world_format_ = argb_8bit; break;
+    case AEGP_WorldType_16: world_format_ = argb_15bit; break;
+    case AEGP_WorldType_32: world_format_ = argb_float; break;
+    default: break;
+    }
     if (worlds->AEGP_New(0, type, width, height, &output_world_) != 0 || !output_world_) {
         output_world_ = nullptr;
         return;
     }
     worlds->AEGP_FillOutPFEffectWorld(output_world_, &output_);
 }
+
+namespace {
+
+image_format format_of(const PF_EffectWorld& world, image_format from_type)
+{
+    if (!world.data) return image_format_none;
+    if (from_type != image_format_none) return from_type;
+    return (world.world_flags & PF_WorldFlag_DEEP) ? argb_15bit : argb_8bit;
+}
+
+}  // namespace
+
+image_format aex_call_context::source_format() const { return format_of(source_, world_format_); }
+
+// The output world is made with the source world's type.
+image_format aex_call_context::output_format() const { return format_of(output_, world_format_); }
 
 void aex_call_context::release() noexcept
 {

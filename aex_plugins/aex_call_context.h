@@ -3,6 +3,7 @@
 // effect and an output world of its size, and the colour transform of the
 // view the user looks at. Lives on the stack of the command; while it lives
 // its host object offers the colour services.
+#include "framework/image.h"
 #include "platform/aesdk/aegp_suites.h"
 #include "platform/aesdk/pf_in_data.h"
 #include "platform/aesdk/suite_cache.h"
@@ -24,6 +25,11 @@ public:
     // Null data when the host gave no image.
     const PF_EffectWorld& source() const { return source_; }
     const PF_EffectWorld& output() const { return output_; }
+    // The pixel layout of the two worlds: from the world's type where After
+    // Effects names it (a 32-bit project gives argb_float), else from the
+    // DEEP flag (Premiere's worlds are 8 or 16 bits).
+    image_format source_format() const;
+    image_format output_format() const;
 
     AEGP_ItemViewP view() const { return view_; }
     bool view_has_transform() const { return view_has_transform_; }
@@ -48,6 +54,7 @@ private:
     bool pf_output_ = false;
     PF_EffectWorld source_{};
     PF_EffectWorld output_{};
+    image_format world_format_ = image_format_none;  // from the AEGP world type, when known
     bool view_has_transform_ = false;
     AEGP_ItemViewP view_ = nullptr;
     const PF_PixelFloat* converted_grid_ = nullptr;

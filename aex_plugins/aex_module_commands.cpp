@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 
 #include "aex_plugins/aex_color_grid.h"
@@ -9,6 +8,7 @@
 #include "aex_plugins/aex_globals.h"
 #include "aex_plugins/aex_host_interface.h"
 #include "aex_plugins/aex_version_word.h"
+#include "framework/about_text.h"
 #include "framework/host_kind.h"
 #include "framework/module_instance.h"
 #include "platform/aesdk/aegp_suites.h"
@@ -18,19 +18,6 @@
 namespace zt1 {
 
 namespace {
-
-std::string about_text(icomponent_v1& component, aex_host_interface& host)
-{
-    const version_info v = component.get_version();
-    const version_info h = host.get_version();
-    std::ostringstream text;
-    text << component.get_name() << " v" << v.major << "." << v.minor << "." << v.bugfix << "." << v.build
-         << std::endl;
-    text << "(c) " << component.get_vendor() << std::endl << std::endl;
-    text << "Host name: " << host.get_name() << std::endl;
-    text << "Host version: v" << h.major << "." << h.minor << "." << h.bugfix << "." << h.build;
-    return text.str();
-}
 
 void make_grid(const AEGP_WorldSuite3* worlds, AEGP_WorldH& world)
 {

@@ -1,15 +1,34 @@
 #include "ofx_plugins/ofx_host_window.h"
 
-#include "ofx_plugins/ofx_debug_line.h"
+#include "ofx_plugins/ofx_globals.h"
+#include "platform/vstgui/message_box_drawer.h"
+#include "platform/win32/windows.h"
 
 namespace zt1 {
 
-// The window layer offers no enumeration of top-level windows yet, so no host
-// window is ever found and the editor does not open.
+namespace {
+
+BOOL ofx_enum_host_window_proc(HWND window, LPARAM found)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != ofx_process_id || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
 HWND ofx_find_host_main_window()
 {
-    ofx_debug_line("Host main window not found!");
-    return nullptr;
+    HWND found = nullptr;
+    EnumWindows(ofx_enum_host_window_proc, reinterpret_cast<LPARAM>(&found));
+    if (found == nullptr) {
+        // No frame of the kit has opened yet: the box is drawn all the same.
+        VSTGUI::installMessageBoxDrawer();
+        MessageBoxA(nullptr, "Host main window not found!", "Error", MB_ICONERROR);
+    }
+    return found;
 }
 
 }  // namespace zt1

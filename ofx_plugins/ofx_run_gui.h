@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/icomponent_v1.h"
+#include "ofx_plugins/ofx_preview_worker.h"
 #include "platform/ofx/ofx_core.h"
 
 namespace zt1 {
@@ -10,5 +11,8 @@ namespace zt1 {
 // Runs the editor modally on the calling render thread; returns when it is closed.
 void ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle output,
                  const std::shared_ptr<icomponent_v1>& component);
+
+// The same over source pixels already read from the host.
+void ofx_run_editor(const ofx_preview_source& source, const std::shared_ptr<icomponent_v1>& component);
 
 }  // namespace zt1

@@ -103,6 +103,14 @@ LRESULT CallNextHookEx(HHOOK handle, int code, WPARAM wparam, LPARAM lparam) {
     return it->procedure(code, wparam, lparam);
 }
 
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
+    std::u16string wide_text;
+    std::u16string wide_caption;
+    utf8_to_utf16(text != nullptr ? text : "", wide_text);
+    utf8_to_utf16(caption != nullptr ? caption : "", wide_caption);
+    return MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), type);
+}
+
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
     zt1::win32::message_box_request request;
     request.owner = owner;

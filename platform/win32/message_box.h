@@ -16,6 +16,7 @@
 inline constexpr UINT MB_OK = 0x00000000;
 inline constexpr UINT MB_OKCANCEL = 0x00000001;
 inline constexpr UINT MB_YESNO = 0x00000004;
+inline constexpr UINT MB_ICONERROR = 0x00000010;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 
 inline constexpr int IDOK = 1;
@@ -36,6 +37,8 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wparam, LPARAM lparam);
 
 // Returns the chosen button's id, 0 when the box could not be shown.
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
+// The same with UTF-8 texts.
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
 namespace zt1::win32 {
 
