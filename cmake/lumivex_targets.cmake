@@ -23,10 +23,15 @@ function(lumivex_plugin_module target)
   endif()
 endfunction()
 
-# lumivex_test(<target> SOURCES ... LIBS ...): one GoogleTest executable whose
-# tests ctest runs one per process, so process-wide singletons start fresh.
+# lumivex_test(<target> [HEADLESS] SOURCES ... LIBS ...): one GoogleTest
+# executable whose tests ctest runs one per process, so process-wide
+# singletons start fresh. HEADLESS runs it without the X server: its plug-ins
+# then open no editor windows that nobody would close.
 function(lumivex_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  if(ARG_HEADLESS)
+    list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/headless_process.cpp)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # The utilities open their registry keys at load: keep tests out of the
