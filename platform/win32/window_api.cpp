@@ -96,6 +96,7 @@ struct state {
     std::vector<std::unique_ptr<class_record>> classes;
     std::map<DWORD, thread_queue> queues;
     std::map<unsigned long, HWND> by_x_window;
+    std::uintptr_t first_handle = 0;
     std::uintptr_t next_handle = 0;
     UINT_PTR next_thread_timer = 1;
     bool shift = false, control = false, alt = false;
@@ -128,6 +129,7 @@ HWND new_handle(state& s) {
     if (s.next_handle == 0) {
         const auto base = reinterpret_cast<std::uintptr_t>(zt1::win32::this_module());
         s.next_handle = (((base >> 12) & 0xFFFFu) << 20) | 0x10000u;
+        s.first_handle = s.next_handle;
     }
     s.next_handle += 4;
     return reinterpret_cast<HWND>(s.next_handle);
@@ -227,7 +229,12 @@ void notify_push(state& s, thread_queue& q, const MSG& msg) {
 // A top-level window of another module's layer copy, known through the X
 // server (headless, other modules' windows cannot be seen).
 bool find_foreign(state& s, HWND window, zt1::win32::x11::tagged_window& out) {
-    if (window == nullptr || find(s, window) != nullptr || !zt1::win32::x11::connected()) return false;
+    const auto own = reinterpret_cast<std::uintptr_t>(window);
+    // One of this module's handles, live or gone, is never another module's.
+    if (window == nullptr || (own > s.first_handle && own <= s.next_handle) || find(s, window) != nullptr ||
+        !zt1::win32::x11::connected()) {
+        return false;
+    }
     const auto value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
     for (auto& t : zt1::win32::x11::tagged_windows()) {
         if (t.handle == value) {
