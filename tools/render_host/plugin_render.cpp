@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/win32/windows.h"
 #include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::tools {
@@ -24,8 +25,28 @@ std::string default_plugin_path() {
   return (build / "ofx_plugins/Lumivex.ofx.bundle/Contents/Linux-x86-64/Lumivex.ofx").string();
 }
 
+namespace {
+
+// The host application's main window, which the plug-in's editor is owned by.
+struct main_window {
+  HWND handle = nullptr;
+  main_window() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "lumivex_render_host";
+    RegisterClassA(&wc);
+    handle = CreateWindowExA(0, "lumivex_render_host", "lumivex_render", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
+                             480, 120, nullptr, nullptr, nullptr, nullptr);
+  }
+  ~main_window() {
+    if (handle != nullptr && IsWindow(handle)) DestroyWindow(handle);
+  }
+};
+
+}  // namespace
+
 rgba_image render_through_plugin(const std::string& plugin, const rgba_image& picture,
-                                 const std::map<std::string, double>& values) {
+                                 const std::map<std::string, double>& values, bool open_editor) {
   using namespace ofxhost;
   if (picture.width <= 0 || picture.height <= 0) throw render_error("the picture is empty");
   plugin_host host;
@@ -55,6 +76,11 @@ rgba_image render_through_plugin(const std::string& plugin, const rgba_image& pi
   instance.clip_at("Source").attach(source);
   instance.clip_at("Output").attach(output);
   check(host.create_instance(instance), "creating the instance");
+  std::unique_ptr<main_window> window;
+  if (open_editor) {
+    window = std::make_unique<main_window>();
+    check(host.instance_changed(instance, "Open GUI"), "pressing \"Open GUI\"");
+  }
   check(host.render(instance, 0.0, bounds), "rendering");
 
   rgba_image result(picture.width, picture.height);

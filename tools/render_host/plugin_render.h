@@ -17,8 +17,10 @@ class render_error : public std::runtime_error {
 
 // Throws render_error when the plug-in does not load, lacks a parameter that
 // was given a value, or fails an action.
+// With open_editor the host shows a main window and presses "Open GUI":
+// the render opens the plug-in's editor and goes on when it is closed.
 rgba_image render_through_plugin(const std::string& plugin, const rgba_image& picture,
-                                 const std::map<std::string, double>& values);
+                                 const std::map<std::string, double>& values, bool open_editor = false);
 
 // The Lumivex bundle built beside the running tool.
 std::string default_plugin_path();

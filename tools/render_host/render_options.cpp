@@ -26,13 +26,17 @@ double number(const std::string& option, const std::string& text) {
 const char* render_usage() {
   return "usage: lumivex_render [--plugin <bundle .ofx>] --input <in.png> --output <out.png>\n"
          "                      [--angle <0..360>] [--strength <0..100>] [--hue <0..200>]\n"
-         "                      [--chroma <0..200>] [--luminance <0..200>]\n";
+         "                      [--chroma <0..200>] [--luminance <0..200>] [--editor]\n";
 }
 
 render_options parse_render_options(const std::vector<std::string>& arguments) {
   render_options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (option == "--editor") {
+      options.editor = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) throw usage_error(option + " needs a value");
     const std::string& value = arguments[++i];
     if (option == "--plugin")

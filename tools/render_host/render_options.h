@@ -19,6 +19,9 @@ struct render_options {
   std::string output;
   // Host parameter name -> value, for the options given.
   std::map<std::string, double> values;
+  // Press "Open GUI" first: the render opens the editor, the picture is
+  // written after it closes.
+  bool editor = false;
 };
 
 // Throws usage_error for an unknown option, a missing value or a value that is not a number.
