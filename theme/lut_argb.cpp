@@ -56,12 +56,17 @@ void lut_argb<EDGE>::add_weighted_difference(const lut_argb& other, float weight
 #if defined(__SSE2__)
     // Lane by lane the same operations; max_ps(0, v) then min_ps(1, .) is
     // clamp_unit, NaN included.
+    // The exact identity of entry (r, g, b) as the bits of (1, r, g, 0) or
+    // (0, 0, 0, b): the lanes are disjoint, +0 elsewhere.
+    __m128 blue[EDGE];
+    for (std::size_t b = 0; b < EDGE; ++b) blue[b] = _mm_setr_ps(0.0f, 0.0f, 0.0f, level[b]);
     const __m128 w = _mm_set1_ps(weight), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
     for (std::size_t r = 0; r < EDGE; ++r)
         for (std::size_t g = 0; g < EDGE; ++g) {
             const std::size_t row = index(r, g, 0);
+            const __m128 red_green = _mm_setr_ps(1.0f, level[r], level[g], 0.0f);
             for (std::size_t b = 0; b < EDGE; ++b) {
-                const __m128 id = _mm_setr_ps(1.0f, level[r], level[g], level[b]);
+                const __m128 id = _mm_or_ps(red_green, blue[b]);
                 __m128 e = _mm_add_ps(_mm_loadu_ps(&entries_[row + b].a),
                                       _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&other.entries_[row + b].a), id), w));
                 if (clamp) e = _mm_min_ps(one, _mm_max_ps(zero, e));
