@@ -145,14 +145,17 @@ void BM_RowPathAllCoresOneInstance(benchmark::State& state)
 }
 BENCHMARK(BM_RowPathAllCoresOneInstance)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console report, then the goals' ratios from each benchmark's best time.
+// The console report, then the goals' ratios from each benchmark's best time
+// (the best repetition, or the median when only aggregates are reported).
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // Each repetition's time, or only the medians when just the aggregates are reported.
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const double seconds = run.GetAdjustedRealTime() / 1e3;  // milliseconds
             auto [at, fresh] = best_.try_emplace(run.run_name.function_name + run.run_name.args, seconds);
             if (!fresh) at->second = std::min(at->second, seconds);

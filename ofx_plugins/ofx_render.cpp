@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "framework/irow_processor_v1.h"
 #include "ofx_plugins/ofx_actions.h"
@@ -94,23 +93,29 @@ void render_pixel_by_pixel(const ofx_image_view& source, const ofx_image_view& o
 }
 
 // The rows [first, end) of the part of the window both images cover, from
-// x_begin to x_end, through the component's row interface: each row read
-// into colours, mapped in place and written back.
+// x_begin to x_end, through the component's row interface: read into
+// colours, mapped in place and written back, a piece of a row at a time.
 struct row_render {
     const ofx_image_view& source;
     const ofx_image_view& output;
     irow_processor_v1& rows;
     std::int64_t x_begin, x_end;
 
+    // On the stack, so host threads allocate nothing, and small enough to
+    // stay in the first-level cache between the three steps.
+    static constexpr std::int64_t piece = 512;
+
     void operator()(std::int64_t first, std::int64_t end) const
     {
-        const auto count = static_cast<std::size_t>(x_end - x_begin);
-        std::vector<argb_color> colours(count);
+        argb_color colours[piece];
         for (std::int64_t y = first; y < end; ++y) {
             if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
-            ofx_read_row(source.at(x_begin, y), source.bits, colours.data(), count);
-            rows.process_row(x_begin, y, colours, colours);
-            ofx_write_row(colours.data(), output.at(x_begin, y), output.bits, count);
+            for (std::int64_t x = x_begin; x < x_end; x += piece) {
+                const auto count = static_cast<std::size_t>(std::min(x_end - x, piece));
+                ofx_read_row(source.at(x, y), source.bits, colours, count);
+                rows.process_row(x, y, {colours, count}, {colours, count});
+                ofx_write_row(colours, output.at(x, y), output.bits, count);
+            }
         }
     }
 };

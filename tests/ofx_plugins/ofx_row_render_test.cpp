@@ -176,6 +176,7 @@ TEST_F(OfxRowRender, EveryDepthLayoutAndWindowComesOutAsPixelByPixel)
         {{-5, 3, 40, 20}, {0, 0, 33, 17}, {-8, -2, 50, 25}},    // window past both, images offset
         {{2, 2, 19, 11}, {-3, 0, 30, 14}, {4, 1, 15, 13}},      // window inside, partly outside the source rows
         {{0, 0, 1, 3}, {0, 0, 1, 3}, {0, 0, 1, 3}},             // one pixel wide
+        {{0, 0, 1100, 2}, {-7, 0, 1100, 3}, {-9, 0, 1105, 3}},  // rows longer than a piece the render maps at once
     };
     const layout layouts[] = {{0, false}, {12, false}, {0, true}, {20, true}};
     for (simd_level level : {simd_level::sse2, simd_level::avx2}) {
