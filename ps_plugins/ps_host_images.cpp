@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "framework/irow_processor_v1.h"
 #include "platform/pssdk/ps_status_codes.h"
@@ -257,13 +256,13 @@ void ps_host_interface::render(ps_call_context& context, bool preview)
 
 void ps_host_interface::render_rows(irow_processor_v1& rows, std::size_t first, std::size_t end)
 {
-    std::vector<argb_color> mapped(source->width);
     for (std::size_t y = first; y < end; ++y) {
         const auto* in = reinterpret_cast<const argb_color*>(source->row(y));
         const auto* m = reinterpret_cast<const argb_color*>(mask->row(y));
         auto* r = reinterpret_cast<argb_color*>(result->row(y));
-        rows.process_row(0, static_cast<std::int64_t>(y), {in, source->width}, mapped);
-        ps_blend_row(in, mapped.data(), m, r, source->width);
+        // Mapped into the result row, then blended there.
+        rows.process_row(0, static_cast<std::int64_t>(y), {in, source->width}, {r, result->width});
+        ps_blend_row(in, r, m, r, source->width);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A row of mapped colours blended with the selection: result = source +
-// (mapped - source) x mask, component by component, alpha included.
+// (mapped - source) x mask, component by component, alpha included. result
+// may be mapped.
 #include <cstddef>
 
 #include "theme/argb_color.h"
