@@ -4,8 +4,8 @@
 // red outermost and blue innermost.
 #include <cstdint>
 
+#include "framework/argb_color.h"
 #include "platform/aesdk/pf_pixel.h"
-#include "theme/argb_color.h"
 
 namespace zt1 {
 

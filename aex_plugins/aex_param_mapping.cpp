@@ -1,11 +1,10 @@
 #include "aex_plugins/aex_param_mapping.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/float_narrowing.h"
 #include "platform/aesdk/ae_constants.h"
 
 namespace zt1 {
@@ -158,10 +157,7 @@ void aex_apply_host_value(iparameter_v1& parameter, const PF_ParamDef& def)
         break;
     case PF_Param_FLOAT_SLIDER:
         if (kind != parameter_kind_continuous) return;
-        // Beyond float's range the conversion is undefined; the range check follows anyway.
-        d.value.f = std::isnan(def.u.fs_d.value)
-                        ? float(def.u.fs_d.value)
-                        : float(std::clamp(def.u.fs_d.value, double(-FLT_MAX), double(FLT_MAX)));
+        d.value.f = narrow_to_float(def.u.fs_d.value);
         break;
     default: return;
     }

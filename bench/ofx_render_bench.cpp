@@ -1,4 +1,4 @@
-// 3840 x 2160 renders through the OpenFX test host: Lumivex.ofx on one
+// 3840 x 2160 renders through the OpenFX host: Lumivex.ofx on one
 // thread at each depth, the same component through process_pixel (a bundle
 // that hides its row interface), one instance on all cores through the host's
 // multi-thread suite, and one instance per core. The ratios the speed goals
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
     // Before the process's own static objects go.
     static void close() { current().reset(); }
 
-    ofx_test_host& host() { return *host_; }
+    plugin_host& host() { return *host_; }
 
     // The n-th instance rendering a frame of that depth, made on first use.
     effect& instance(int bits, unsigned n = 0)
@@ -64,7 +64,7 @@ private:
     {
         host_config config;
         config.cpu_count = cpu_count;
-        host_ = std::make_unique<ofx_test_host>(config);
+        host_ = std::make_unique<plugin_host>(config);
         if (host_->load(bundle) != kOfxStatOK || host_->describe() != kOfxStatOK ||
             host_->describe_in_context() != kOfxStatOK)
             throw load_error("the bundle does not load");
@@ -92,7 +92,7 @@ private:
 
     std::string bundle_;
     unsigned cpu_count_;
-    std::unique_ptr<ofx_test_host> host_;
+    std::unique_ptr<plugin_host> host_;
     std::map<int, std::vector<effect*>> instances_;
 };
 

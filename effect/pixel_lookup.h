@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 #include "theme/lut_argb.h"
 
 namespace zt1 {

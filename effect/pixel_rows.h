@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "effect/pixel_row_table.h"
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 
 namespace zt1 {
 

@@ -8,6 +8,7 @@
 #include "effect/preset_document.h"
 #include "effect/preset_name.h"
 #include "effect/preset_text.h"
+#include "framework/float_narrowing.h"
 #include "framework/get_utils.h"
 #include "theme/replace_file.h"
 
@@ -27,7 +28,7 @@ void take_value(const rapidjson::Value& entry, parameter_kind kind, parameter_de
     if (value == nullptr) return;
     switch (kind) {
     case parameter_kind_continuous:
-        if (value->IsNumber()) d.value.f = value->GetFloat();
+        if (value->IsNumber()) d.value.f = narrow_to_float(value->GetDouble());
         break;
     case parameter_kind_integral:
         if (value->IsInt()) d.value.i = value->GetInt();
@@ -37,7 +38,8 @@ void take_value(const rapidjson::Value& entry, parameter_kind kind, parameter_de
         if (!value->IsArray() || value->Size() != 4) return;
         const auto& c = *value;
         if (!c[0].IsNumber() || !c[1].IsNumber() || !c[2].IsNumber() || !c[3].IsNumber()) return;
-        d.value.c = {c[0].GetFloat(), c[1].GetFloat(), c[2].GetFloat(), c[3].GetFloat()};
+        d.value.c = {narrow_to_float(c[0].GetDouble()), narrow_to_float(c[1].GetDouble()),
+                     narrow_to_float(c[2].GetDouble()), narrow_to_float(c[3].GetDouble())};
         break;
     }
     default: break;

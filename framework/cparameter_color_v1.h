@@ -1,6 +1,6 @@
 #pragma once
+#include "framework/argb_color.h"
 #include "framework/cparameter_v1.h"
-#include "theme/argb_color.h"
 
 namespace zt1 {
 

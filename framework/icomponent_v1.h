@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/argb_color.h"
 #include "framework/host_event.h"
 #include "framework/ihost_v1.h"
 #include "framework/iobject.h"
 #include "framework/iparameter_v1.h"
 #include "framework/iview_v1.h"
 #include "framework/version_info.h"
-#include "theme/argb_color.h"
 
 namespace zt1 {
 

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/argb_color.h"
 #include "framework/host_event.h"
 #include "framework/host_kind.h"
 #include "framework/iobject.h"
 #include "framework/version_info.h"
 #include "platform/win32/window_handle.h"
-#include "theme/argb_color.h"
 
 namespace zt1 {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
+#include "framework/argb_color.h"
 #include "framework/iobject.h"
-#include "theme/argb_color.h"
 
 namespace zt1 {
 

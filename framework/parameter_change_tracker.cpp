@@ -20,12 +20,15 @@ void parameter_change_tracker::track(icomponent_v1& component, const host_event&
 {
     switch (event.type) {
     case event_attach: {
+        // The component is asked outside the lock; only the bits are written under it.
         const std::int32_t count = component.get_parameter_count();
-        enabled.assign(static_cast<std::size_t>(count < 0 ? 0 : count), false);
+        std::vector<bool> bits(static_cast<std::size_t>(count < 0 ? 0 : count), false);
         for (std::int32_t i = 0; i < count; ++i) {
             auto p = component.get_parameter_by_index(i);
-            enabled[static_cast<std::size_t>(i)] = p && p->is_enabled();
+            bits[static_cast<std::size_t>(i)] = p && p->is_enabled();
         }
+        std::lock_guard lock(mutex);
+        enabled = std::move(bits);
         break;
     }
     case event_value_changed:
@@ -36,14 +39,23 @@ void parameter_change_tracker::track(icomponent_v1& component, const host_event&
         break;
     case event_enabled_changed:
         if (const std::int32_t i = index_of(component, event.id); i >= 0) {
+            auto p = component.get_parameter_by_index(i);
+            const bool on = p && p->is_enabled();
             const auto at = static_cast<std::size_t>(i);
+            std::lock_guard lock(mutex);
             if (at >= enabled.size()) enabled.resize(at + 1, false);
-            enabled[at] = component.get_parameter_by_index(i)->is_enabled();
+            enabled[at] = on;
         }
         break;
     default:
         break;
     }
+}
+
+std::vector<bool> parameter_change_tracker::enabled_bits() const
+{
+    std::lock_guard lock(mutex);
+    return enabled;
 }
 
 std::int32_t parameter_change_tracker::pop_changed()

@@ -19,12 +19,13 @@ public:
     // The smallest queued parameter index, removed; -1 when none.
     std::int32_t pop_changed();
     // One bit per component parameter, true when enabled.
-    std::vector<bool> enabled_bits() const { return enabled; }
+    std::vector<bool> enabled_bits() const;
 
 private:
+    // Guards both: the editor's thread writes them while a host thread reads.
+    mutable std::mutex mutex;
     std::vector<bool> enabled;
     std::set<std::int32_t> pending;
-    std::mutex mutex;
 };
 
 }  // namespace zt1

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 
 namespace zt1 {
 

@@ -97,10 +97,10 @@ OfxStatus ofx_describe_in_context(OfxImageEffectHandle effect)
 
     OfxParamSetHandle set = nullptr;
     if (ofx_image_effect_suite->getParamSet(effect, &set) != kOfxStatOK) return kOfxStatOK;
+    // A push button holds no value: the standard gives it none of the
+    // value properties (evaluate on change among them) to set.
     OfxPropertySetHandle p = nullptr;
-    if (ofx_parameter_suite->paramDefine(set, kOfxParamTypePushButton, ofx_open_gui_parameter_name, &p) == kOfxStatOK &&
-        p != nullptr)
-        ofx_property_suite->propSetInt(p, kOfxParamPropEvaluateOnChange, 0, 0);
+    ofx_parameter_suite->paramDefine(set, kOfxParamTypePushButton, ofx_open_gui_parameter_name, &p);
     p = nullptr;
     if (ofx_parameter_suite->paramDefine(set, kOfxParamTypeCustom, ofx_state_parameter_name, &p) == kOfxStatOK &&
         p != nullptr) {

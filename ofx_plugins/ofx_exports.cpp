@@ -26,7 +26,7 @@ LUMIVEX_EXPORT OfxPlugin* OfxGetPlugin(int nth)
 {
     using namespace zt1;
     if (!ofx_descriptor_component) {
-        ofx_descriptor_component = std::shared_ptr<icomponent_v1>(create_ccomponent());
+        ofx_descriptor_component = std::shared_ptr<icomponent_v1>(ofx_create_component());
         ofx_debug_line("Wrapper version is {0}", wrapper_version);
     }
     if (!ofx_descriptor_component) return nullptr;

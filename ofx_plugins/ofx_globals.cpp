@@ -9,7 +9,7 @@ OfxPlugin ofx_plugin = {
     kOfxImageEffectPluginApi, 1, nullptr, 1, 0, ofx_set_host, ofx_main_entry,
 };
 std::shared_ptr<icomponent_v1> ofx_descriptor_component;
-OfxHost* ofx_host = nullptr;
+OfxHost* plugin_host = nullptr;
 
 const OfxImageEffectSuiteV1* ofx_image_effect_suite = nullptr;
 const OfxPropertySuiteV1* ofx_property_suite = nullptr;
@@ -23,7 +23,7 @@ std::uint32_t ofx_process_id = 0;
 
 void ofx_set_host(OfxHost* host)
 {
-    ofx_host = host;
+    plugin_host = host;
 }
 
 }  // namespace zt1

@@ -20,7 +20,7 @@ namespace zt1 {
 
 extern OfxPlugin ofx_plugin;
 extern std::shared_ptr<icomponent_v1> ofx_descriptor_component;
-extern OfxHost* ofx_host;
+extern OfxHost* plugin_host;
 
 extern const OfxImageEffectSuiteV1* ofx_image_effect_suite;
 extern const OfxPropertySuiteV1* ofx_property_suite;

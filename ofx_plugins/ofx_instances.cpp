@@ -29,7 +29,7 @@ ofx_instance_data* ofx_instance_of(OfxImageEffectHandle effect)
 
 OfxStatus ofx_create_instance(OfxImageEffectHandle effect)
 {
-    std::shared_ptr<icomponent_v1> component(create_ccomponent());
+    std::shared_ptr<icomponent_v1> component(ofx_create_component());
     std::shared_ptr<ofx_host_interface> host;
     if (component) host = std::make_shared<ofx_host_interface>(component);
     if (!component || !host) {

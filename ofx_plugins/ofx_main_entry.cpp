@@ -15,7 +15,7 @@ namespace {
 template <class Suite>
 const Suite* fetch_suite(const char* name)
 {
-    return static_cast<const Suite*>(ofx_host->fetchSuite(ofx_host->host, name, 1));
+    return static_cast<const Suite*>(plugin_host->fetchSuite(plugin_host->host, name, 1));
 }
 
 OfxStatus dispatch(const char* action, OfxImageEffectHandle effect, OfxPropertySetHandle in_args)
@@ -34,7 +34,7 @@ OfxStatus dispatch(const char* action, OfxImageEffectHandle effect, OfxPropertyS
 
 OfxStatus ofx_load_suites()
 {
-    if (ofx_host == nullptr || ofx_host->fetchSuite == nullptr) return kOfxStatErrMissingHostFeature;
+    if (plugin_host == nullptr || plugin_host->fetchSuite == nullptr) return kOfxStatErrMissingHostFeature;
     ofx_image_effect_suite = fetch_suite<OfxImageEffectSuiteV1>(kOfxImageEffectSuite);
     ofx_property_suite = fetch_suite<OfxPropertySuiteV1>(kOfxPropertySuite);
     ofx_parameter_suite = fetch_suite<OfxParameterSuiteV1>(kOfxParameterSuite);

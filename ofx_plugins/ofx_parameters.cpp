@@ -7,6 +7,7 @@
 #include "framework/cparameter_color_v1.h"
 #include "framework/cparameter_continuous_v1.h"
 #include "framework/cparameter_integral_v1.h"
+#include "framework/float_narrowing.h"
 #include "ofx_plugins/ofx_debug_line.h"
 #include "ofx_plugins/ofx_globals.h"
 #include "ofx_plugins/ofx_host_interface.h"
@@ -58,7 +59,7 @@ void ofx_read_param(const std::shared_ptr<iparameter_v1>& parameter, OfxParamHan
     case parameter_kind_continuous: {
         double value = 0.0;
         auto typed = std::dynamic_pointer_cast<cparameter_continuous_v1>(parameter);
-        if (typed && get_value(handle, time, &value) == kOfxStatOK) typed->set_value(static_cast<float>(value), true);
+        if (typed && get_value(handle, time, &value) == kOfxStatOK) typed->set_value(narrow_to_float(value), true);
         break;
     }
     case parameter_kind_integral: {
@@ -77,9 +78,7 @@ void ofx_read_param(const std::shared_ptr<iparameter_v1>& parameter, OfxParamHan
         double r = 0.0, g = 0.0, b = 0.0, a = 0.0;
         auto typed = std::dynamic_pointer_cast<cparameter_color_v1>(parameter);
         if (typed && get_value(handle, time, &r, &g, &b, &a) == kOfxStatOK)
-            typed->set_value({static_cast<float>(a), static_cast<float>(r), static_cast<float>(g),
-                              static_cast<float>(b)},
-                             true);
+            typed->set_value({narrow_to_float(a), narrow_to_float(r), narrow_to_float(g), narrow_to_float(b)}, true);
         break;
     }
     default:

@@ -4,7 +4,7 @@
 // writes nothing).
 #include <cstddef>
 
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 
 namespace zt1 {
 

@@ -18,6 +18,14 @@ OfxStatus state_handle(OfxImageEffectHandle effect, OfxParamHandle& handle)
     return ofx_parameter_suite->paramGetHandle(set, ofx_state_parameter_name, &handle, nullptr);
 }
 
+// The standard alphabet and its padding. libsodium's decoder takes some bytes
+// above 0x7F for letters, so the text is checked before it gets there.
+bool in_base64_alphabet(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+           c == '=';
+}
+
 }  // namespace
 
 std::string ofx_base64_encode(const std::vector<std::uint8_t>& bytes)
@@ -32,6 +40,8 @@ std::string ofx_base64_encode(const std::vector<std::uint8_t>& bytes)
 bool ofx_base64_decode(const char* text, std::vector<std::uint8_t>& bytes)
 {
     const std::size_t length = std::strlen(text);
+    for (std::size_t i = 0; i < length; ++i)
+        if (!in_base64_alphabet(text[i])) return false;
     bytes.assign(length / 4 * 3, 0);
     // Padded text of fewer than four characters holds no byte.
     if (bytes.empty()) return false;

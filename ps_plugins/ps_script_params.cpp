@@ -1,11 +1,10 @@
 #include "ps_plugins/ps_script_params.h"
 
-#include <cfloat>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "framework/float_narrowing.h"
 #include "framework/icomponent_v1.h"
 #include "framework/iparameter_v1.h"
 #include "platform/pssdk/ps_descriptor_procs.h"
@@ -47,16 +46,6 @@ std::int32_t colour_byte(float f)
     return static_cast<std::int32_t>(v);
 }
 
-float narrow(double v)
-{
-    if (std::isnan(v))
-        return static_cast<float>(v);
-    if (v > FLT_MAX)
-        return FLT_MAX;
-    if (v < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(v);
-}
 
 // Reads one parameter's value at the current key; the status of the get.
 OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, PIReadDescriptor token,
@@ -68,7 +57,7 @@ OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, P
     case parameter_kind_continuous: {
         double v = 0.0;
         if ((status = procs.getFloatProc(token, &v)) == noErr)
-            d.value.f = narrow(v);
+            d.value.f = narrow_to_float(v);
         break;
     }
     case parameter_kind_integral:

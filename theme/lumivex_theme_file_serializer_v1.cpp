@@ -10,6 +10,7 @@
 #include "theme/little_endian.h"
 #include "theme/memory_streambuf.h"
 #include "theme/theme_lut_record.h"
+#include "theme/theme_table_values.h"
 
 namespace zt1 {
 
@@ -26,6 +27,28 @@ struct theme_file_entry_v1 {
     std::string name;
     std::vector<theme_lut_record> records;
 };
+
+// Record 0 of format 3 on is the post-processing record, used only when its
+// angle is above 0.
+bool is_post_processing_record(const theme_file_entry_v1& entry, std::size_t j)
+{
+    return j == 0 && entry.format >= 3;
+}
+
+// Every angle and table the theme will use can be blended without producing
+// a number that is not finite.
+bool holds_usable_tables(const theme_file_entry_v1& entry)
+{
+    for (std::size_t j = 0; j < entry.records.size(); ++j) {
+        const theme_lut_record& record = entry.records[j];
+        if (is_post_processing_record(entry, j)) {
+            if (record.angle > 0.0f && !is_usable_table(*record.table)) return false;
+        } else if (!is_usable_angle(record.angle) || !is_usable_table(*record.table)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<theme_file_entry_v1> parse(std::istream& in)
 {
@@ -60,6 +83,7 @@ std::optional<theme_file_entry_v1> parse(std::istream& in)
         if (!reader.read(buffer.data(), buffer.size())) return std::nullopt;
         entry.records.push_back(theme_lut_record::decode(buffer.data()));
     }
+    if (!holds_usable_tables(entry)) return std::nullopt;
     return entry;
 }
 
@@ -69,7 +93,7 @@ void fill(lumivex_theme_v1& theme, theme_file_entry_v1& entry)
     theme.set_background_data(std::move(entry.background));
     for (std::size_t j = 0; j < entry.records.size(); ++j) {
         theme_lut_record& record = entry.records[j];
-        if (j == 0 && entry.format >= 3) {
+        if (is_post_processing_record(entry, j)) {
             if (record.angle > 0.0f) theme.set_post_processing_lut(std::move(record.table));
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include "theme/little_endian.h"
 #include "theme/theme_lut_record.h"
+#include "theme/theme_table_values.h"
 
 namespace zt1 {
 
@@ -88,9 +89,14 @@ bool lumivex_theme_state_serializer_v1::read_theme_from_vector(lumivex_theme_v1&
             theme_lut_record record = theme_lut_record::decode(entry + at_records + j * theme_lut_record::encoded_size);
             if (j == 0 && version >= 3) {
                 post_slot_read = true;
-                if (record.angle > 0.0f) post = std::move(record.table);
+                if (record.angle > 0.0f) {
+                    if (!is_usable_table(*record.table)) return false;
+                    post = std::move(record.table);
+                }
                 continue;
             }
+            // Blending must not meet a number that is not finite.
+            if (!is_usable_angle(record.angle) || !is_usable_table(*record.table)) return false;
             anchors.push_back(std::move(record));
         }
         theme.set_head_info(std::string(name_field, name_size), little_endian::get_u32(entry + at_uid), 0);

@@ -8,6 +8,7 @@
 #include <new>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <curl/curl.h>
 #include <rapidjson/document.h>
@@ -37,6 +38,50 @@ int abort_on_stop(void* stop_flag, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return static_cast<const std::atomic<bool>*>(stop_flag)->load() ? 1 : 0;
 }
 
+// Download threads whose client was released on the thread itself, which
+// cannot join itself. Each is at its very end; the next client made joins
+// them, and so does the module at unload, before its code goes away.
+class ending_threads {
+public:
+    void add(std::thread thread)
+    {
+        std::lock_guard lock(mutex);
+        threads.push_back(std::move(thread));
+    }
+
+    void join_all()
+    {
+        std::vector<std::thread> ending;
+        {
+            std::lock_guard lock(mutex);
+            ending.swap(threads);
+        }
+        for (std::thread& t : ending) {
+            if (t.get_id() == std::this_thread::get_id()) {
+                add(std::move(t));
+            } else if (t.joinable()) {
+                t.join();
+            }
+        }
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+};
+
+// Never destroyed: a thread may still hand itself over while the module's
+// other static objects go.
+ending_threads& threads_ending()
+{
+    static auto* threads = new ending_threads;
+    return *threads;
+}
+
+struct join_at_unload {
+    ~join_at_unload() { threads_ending().join_all(); }
+} joined_at_unload;
+
 std::string hex8(std::uint32_t uid)
 {
     return lumivex_theme_file_serializer_v1::unsignedIntToHexWithPrefixAndSuffix(uid, nullptr, nullptr);
@@ -47,6 +92,7 @@ std::string hex8(std::uint32_t uid)
 lumivex_web_client_v1::lumivex_web_client_v1()
 {
     init_curl_once();
+    threads_ending().join_all();
     transfer_handle = curl_easy_init();
     char token[64];
     std::snprintf(token, sizeof token, ".%ld-%llx", static_cast<long>(::getpid()),
@@ -59,9 +105,10 @@ lumivex_web_client_v1::~lumivex_web_client_v1()
     stop_flag = true;
     if (running_client == this) {
         // The last owner let go on our own download thread (the completion
-        // routine held it): the run is over, so let the thread end by itself.
+        // routine held it): the run is over and touches this client no more;
+        // the thread is joined once it has ended.
         std::lock_guard lock(thread_mutex);
-        if (download_thread && download_thread->joinable()) download_thread->detach();
+        if (download_thread && download_thread->joinable()) threads_ending().add(std::move(*download_thread));
     } else {
         try {
             wait_for_download();

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 
 namespace zt1 {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/argb_color.h"
+#include "framework/argb_color.h"
 #include "theme/lut_argb.h"
 
 namespace zt1 {

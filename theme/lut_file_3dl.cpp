@@ -20,13 +20,6 @@ using namespace lut_file_text;
 
 constexpr std::uint64_t written_edge = 17;
 
-[[noreturn]] void fail(const char* what) { throw std::logic_error(std::string("ERROR while loading 3DL LUT: ") + what); }
-
-float finite(float v)
-{
-    if (!std::isfinite(v)) fail("Values must be finite numbers.");
-    return v;
-}
 
 }  // namespace
 
@@ -64,34 +57,35 @@ lut_argb_dynamic read_3dl_lut(const std::string& path, bool* ok)
     std::ifstream in(path, std::ios::binary);
     if (!in) return table;
 
+    text_position at{"3DL"};
     std::uint64_t n = 17;
     float lo = 0.0f, hi = 1023.0f;
     std::string line;
-    while (read_line(in, line)) {
+    while (read_line(in, line, at)) {
         if (line.empty() || line[0] == '#' || line.compare(0, 6, "3DMESH") == 0) continue;
         const std::wstring text = trimmed(line);
         if (!starts_number(text)) continue;  // "Mesh 4 10" and the like
         const std::vector<std::wstring> ramp = split(text, L' ', 0);
         n = ramp.size();
-        lo = finite(to_float(ramp.front()));
-        hi = finite(to_float(ramp.back()));
+        lo = finite_field(ramp, 0, at);
+        hi = finite_field(ramp, ramp.size() - 1, at);
         break;
     }
-    if (n < lut_file_min_edge || n > lut_file_max_edge) fail("Edge length must be between 2 and 256.");
+    if (n < lut_file_min_edge || n > lut_file_max_edge) fail(at, "Edge length must be between 2 and 256.");
 
     table = lut_argb_dynamic(n);
     const std::uint64_t total = n * n * n;
     std::uint64_t count = 0;
     float m = 0.0f;
-    while (count < total && read_line(in, line)) {
+    while (count < total && read_line(in, line, at)) {
         if (!line.empty() && line[0] == '#') continue;
         const std::vector<std::wstring> f = fields(line, true);
         if (f.size() < 3) continue;
-        const float r = finite(to_float(f[0])), g = finite(to_float(f[1])), b = finite(to_float(f[2]));
+        const float r = finite_field(f, 0, at), g = finite_field(f, 1, at), b = finite_field(f, 2, at);
         m = std::max(m, std::max(r, std::max(g, b)));
         table.points[count++] = {1.0f, r, g, b};
     }
-    if (count < total) fail("Less values than needed.");
+    if (count < total) fail(at, "Less values than needed.");
 
     if (m > 0.0f) {
         // The next power of two at or above the largest value, less one: a
@@ -101,7 +95,7 @@ lut_argb_dynamic read_3dl_lut(const std::string& path, bool* ok)
         hi = std::max(hi, top);
     }
     const float d = hi - lo + 1.0f;
-    if (!(d > 0.0f) || !std::isfinite(d)) fail("The input ramp must rise.");
+    if (!(d > 0.0f) || !std::isfinite(d)) fail(at, "The input ramp must rise.");
     // (v - lo) / d rather than v / d - lo: the same for a ramp from 0, and a
     // ramp from elsewhere no longer turns every value into lo.
     const auto normalise = [lo, d](float v) { return std::min(std::max((v - lo) / d, 0.0f), 1.0f); };

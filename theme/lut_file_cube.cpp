@@ -10,20 +10,13 @@
 #include "theme/lut_file_text.h"
 #include "theme/lut_files.h"
 #include "theme/replace_file.h"
+#include "theme/theme_table_values.h"
 
 namespace zt1 {
 
 namespace {
 
 using namespace lut_file_text;
-
-[[noreturn]] void fail(const char* what) { throw std::logic_error(std::string("ERROR while loading CUBE LUT: ") + what); }
-
-float finite(float v)
-{
-    if (!std::isfinite(v)) fail("Values must be finite numbers.");
-    return v;
-}
 
 }  // namespace
 
@@ -60,13 +53,15 @@ lut_argb_dynamic read_cube_lut(const std::string& path, bool* ok)
     std::ifstream in(path, std::ios::binary);
     if (!in) return table;
 
+    text_position at{"CUBE"};
     std::uint64_t n = 17;
+    bool has_1d_size = false, has_3d_size = false;
     float lo[3] = {0.0f, 0.0f, 0.0f};
     float hi[3] = {1.0f, 1.0f, 1.0f};
     std::string line;
     std::wstring first_data;
     bool have_data = false;
-    while (read_line(in, line)) {
+    while (read_line(in, line, at)) {
         const std::wstring text = trimmed(line);
         if (text.empty() || text[0] == L'#') continue;
         if (starts_number(text)) {
@@ -76,20 +71,27 @@ lut_argb_dynamic read_cube_lut(const std::string& path, bool* ok)
         }
         const std::vector<std::wstring> f = split(text, L' ', 0);
         const std::wstring key = to_lower(f[0]);
-        if (key == L"lut_3d_size" || key == L"lut_1d_size")
-            n = to_unsigned(f.at(1));
-        else if (key == L"domain_min")
-            for (int c = 0; c < 3; ++c) lo[c] = finite(to_float(f.at(1 + c)));
-        else if (key == L"domain_max")
-            for (int c = 0; c < 3; ++c) hi[c] = finite(to_float(f.at(1 + c)));
+        if (key == L"lut_3d_size" || key == L"lut_1d_size") {
+            (key == L"lut_3d_size" ? has_3d_size : has_1d_size) = true;
+            n = unsigned_field(f, 1, at);
+        } else if (key == L"domain_min") {
+            for (int c = 0; c < 3; ++c) lo[c] = finite_field(f, 1 + c, at);
+        } else if (key == L"domain_max") {
+            for (int c = 0; c < 3; ++c) hi[c] = finite_field(f, 1 + c, at);
+        }
     }
-    if (n < lut_file_min_edge || n > lut_file_max_edge) fail("Edge length must be between 2 and 256.");
+    // The shaper's rows would be read as the cube: a wrong table, silently.
+    if (has_1d_size && has_3d_size)
+        fail(at, "A 1D shaper (LUT_1D_SIZE) together with a 3D table (LUT_3D_SIZE) is not supported.");
+    if (n < lut_file_min_edge || n > lut_file_max_edge) fail(at, "Edge length must be between 2 and 256.");
 
     float range[3];
     for (int c = 0; c < 3; ++c) {
         range[c] = hi[c] - lo[c];
+        // Finite data must give finite entries, whose spread a theme table can hold.
+        if (!(std::fabs(range[c]) <= max_table_spread)) fail(at, "The domain's span must be a finite number.");
         if (range[c] > 1.0f) range[c] = range[c] + 1.0f;
-        if (range[c] == 0.0f) fail("Domain minimum and maximum must differ.");
+        if (range[c] == 0.0f) fail(at, "Domain minimum and maximum must differ.");
     }
 
     table = lut_argb_dynamic(n);
@@ -99,7 +101,7 @@ lut_argb_dynamic read_cube_lut(const std::string& path, bool* ok)
         if (f.size() < 3) return;
         float v[3];
         for (int c = 0; c < 3; ++c) {
-            v[c] = (finite(to_float(f[c])) - lo[c]) / range[c];
+            v[c] = (finite_field(f, c, at) - lo[c]) / range[c];
             v[c] = std::min(std::max(v[c], lo[c]), hi[c]);
         }
         const std::uint64_t r = count % n, g = (count / n) % n, b = count / (n * n);
@@ -108,9 +110,9 @@ lut_argb_dynamic read_cube_lut(const std::string& path, bool* ok)
     };
     if (have_data) {
         store(split(first_data, L' ', 0));
-        while (count < total && read_line(in, line)) store(fields(line, false));
+        while (count < total && read_line(in, line, at)) store(fields(line, false));
     }
-    if (count < total) fail("Less values than dimension^3 are not supported.");
+    if (count < total) fail(at, "Less values than dimension^3 are not supported.");
     if (ok) *ok = true;
     return table;
 }

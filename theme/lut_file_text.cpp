@@ -35,11 +35,64 @@ std::string ascii(const std::wstring& text)
 
 }  // namespace
 
-bool read_line(std::istream& in, std::string& line)
+bool read_line(std::istream& in, std::string& line, text_position& at)
 {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (++at.line == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     return true;
+}
+
+void fail(const text_position& at, const std::string& what)
+{
+    throw std::logic_error(std::string("ERROR while loading ") + at.format + " LUT: " + what);
+}
+
+void fail_on_line(const text_position& at, const std::string& what)
+{
+    fail(at, "Line " + std::to_string(at.line) + ": " + what);
+}
+
+namespace {
+
+std::string on_line(const text_position& at, const char* what)
+{
+    return std::string("ERROR while loading ") + at.format + " LUT: Line " + std::to_string(at.line) + ": " + what;
+}
+
+const std::wstring& field_at(const std::vector<std::wstring>& fields, std::size_t i, const text_position& at)
+{
+    if (i >= fields.size()) throw std::out_of_range(on_line(at, "Too few values."));
+    return fields[i];
+}
+
+}  // namespace
+
+float finite_field(const std::vector<std::wstring>& fields, std::size_t i, const text_position& at)
+{
+    const std::wstring& text = field_at(fields, i, at);
+    float value;
+    try {
+        value = to_float(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(on_line(at, "A value is not a number."));
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range(on_line(at, "A value is out of range."));
+    }
+    if (!std::isfinite(value)) fail_on_line(at, "Values must be finite numbers.");
+    return value;
+}
+
+std::uint64_t unsigned_field(const std::vector<std::wstring>& fields, std::size_t i, const text_position& at)
+{
+    const std::wstring& text = field_at(fields, i, at);
+    try {
+        return to_unsigned(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(on_line(at, "A value is not a whole number."));
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range(on_line(at, "A value is out of range."));
+    }
 }
 
 std::wstring trimmed(const std::string& line)

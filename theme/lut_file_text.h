@@ -10,8 +10,29 @@
 
 namespace zt1::lut_file_text {
 
-// One line without its line end; a trailing CR is dropped too.
-bool read_line(std::istream& in, std::string& line);
+// Which reader reads which line, for messages that name the line.
+struct text_position {
+    const char* format;      // "CUBE" or "3DL", as in "ERROR while loading CUBE LUT: "
+    std::uint64_t line = 0;  // 1-based number of the line last read
+};
+
+// The next line without its line end (a trailing CR is dropped too), counted
+// in `at`. A UTF-8 byte-order mark before the first line is dropped, as the
+// tools that write one expect.
+bool read_line(std::istream& in, std::string& line, text_position& at);
+
+// "ERROR while loading <format> LUT: " + what, as a std::logic_error.
+[[noreturn]] void fail(const text_position& at, const std::string& what);
+// The same with "Line <n>: " before what.
+[[noreturn]] void fail_on_line(const text_position& at, const std::string& what);
+
+// Field i as a finite float or an unsigned decimal number. Failures name the
+// line and keep the exception types of std::stof / std::stoul and checked
+// field access: std::invalid_argument for text that is no number,
+// std::out_of_range for a number out of range or a missing field; a value
+// that is not finite is a std::logic_error.
+float finite_field(const std::vector<std::wstring>& fields, std::size_t i, const text_position& at);
+std::uint64_t unsigned_field(const std::vector<std::wstring>& fields, std::size_t i, const text_position& at);
 
 // The line decoded, trimmed when asked, cut at single spaces.
 std::vector<std::wstring> fields(const std::string& line, bool trimmed);

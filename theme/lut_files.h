@@ -2,10 +2,13 @@
 // Reading ".cube" and ".3dl" LUT files, and loading one as a theme table.
 //
 // Readers throw std::logic_error for a malformed table (too few values, an
-// edge outside 2..256, a flat ".cube" domain, values that are not finite) and
-// pass on std::invalid_argument / std::out_of_range from the number
-// conversions and field access. A file that cannot be opened is no error:
-// the default identity table of edge 17 comes back with *ok false.
+// edge outside 2..256, a flat or unbounded ".cube" domain, a ".cube" 1D
+// shaper before its 3D table, values that are not finite) and
+// std::invalid_argument / std::out_of_range, as the number conversions and
+// field access throw them, for a field that is no number, a number out of
+// range or a missing field; those messages name the line. A file that cannot
+// be opened is no error: the default identity table of edge 17 comes back
+// with *ok false.
 
 #include <memory>
 #include <string>

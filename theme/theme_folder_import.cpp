@@ -2,6 +2,7 @@
 // theme, or saying in English and German why not.
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "theme/lut_files.h"
 #include "theme/theme_folder_files.h"
 #include "theme/theme_import_messages.h"
+#include "theme/theme_table_values.h"
 
 namespace zt1 {
 
@@ -172,8 +174,10 @@ private:
                 const auto rotation_it = entry.FindMember("rotation");
                 if (rotation_it != entry.MemberEnd()) {
                     if (!rotation_it->value.IsNumber()) refuse(import_not_self_consistent);
-                    rotation = static_cast<float>(rotation_it->value.GetDouble());
-                    if (!std::isfinite(rotation)) refuse(import_not_self_consistent);
+                    // Checked as a double: beyond float's range the conversion is undefined.
+                    const double degrees = rotation_it->value.GetDouble();
+                    if (!(std::fabs(degrees) <= FLT_MAX)) refuse(import_not_self_consistent);
+                    rotation = static_cast<float>(degrees);
                 }
                 theme->add_anchor_lut(load(file_it->value), rotation);
             }
@@ -210,7 +214,8 @@ private:
         const std::string name(file_name.GetString(), file_name.GetStringLength());
         if (!resolve_inside_folder(base_, name)) refuse(import_lut_not_loaded, name);
         std::shared_ptr<lut_argb<32>> lut = load_lut_from_file(folder_, name);
-        if (!lut) refuse(import_lut_not_loaded, name);
+        // A table the theme file could not hold again is not loaded either.
+        if (!lut || !is_usable_table(*lut)) refuse(import_lut_not_loaded, name);
         return lut;
     }
 

@@ -6,6 +6,7 @@
 
 #include "effect/lumivex.h"
 #include "framework/export.h"
+#include "ofx_plugins/ofx_component_factory.h"
 
 namespace {
 
@@ -23,7 +24,12 @@ public:
 
 }  // namespace
 
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
+zt1::icomponent_v1* zt1::ofx_create_component()
 {
     return new pixel_path_lumivex();
+}
+
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
+{
+    return zt1::ofx_create_component();
 }

@@ -66,6 +66,7 @@ typedef struct OfxParamSetStruct* OfxParamSetHandle;
 #define kOfxParamPropChoiceOption "OfxParamPropChoiceOption"
 #define kOfxParamPropStringMode "OfxParamPropStringMode"
 
+#define kOfxParamInvalidateValueChange "OfxParamInvalidateValueChange"
 #define kOfxParamDoubleTypePlain "OfxParamDoubleTypePlain"
 #define kOfxParamStringIsSingleLine "OfxParamStringIsSingleLine"
 #define kOfxParamStringIsMultiLine "OfxParamStringIsMultiLine"

@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "platform/vstgui/cbitmap.h"
+#include "platform/vstgui/font_faces.h"
 #include "platform/vstgui/iplatform_bitmap.h"
+#include "platform/vstgui/utf8_text.h"
 
 namespace VSTGUI {
 
@@ -275,20 +277,12 @@ void CDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode) {
 }
 
 void CDrawContext::selectFont(bool antialias) {
-    const CFontDesc* f = state_.font ? state_.font.get() : kSystemFont;
-    cairo_select_font_face(cr_, f->getName().c_str(),
-                           (f->getStyle() & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           (f->getStyle() & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, f->getSize() > 0 ? f->getSize() : 12);
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr_, o);
-    cairo_font_options_destroy(o);
+    applyFont(cr_, state_.font ? *state_.font : *kSystemFont, antialias);
 }
 
-void CDrawContext::drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align, bool antialias) {
-    if (text.empty()) return;
+void CDrawContext::drawString(const std::string& utf8, const CRect& rect, CHoriTxtAlign align, bool antialias) {
+    if (utf8.empty()) return;
+    const std::string text = validUTF8(utf8);
     begin();
     if (setSource(state_.fontColor)) {
         selectFont(antialias);
@@ -306,8 +300,9 @@ void CDrawContext::drawString(const std::string& text, const CRect& rect, CHoriT
     end();
 }
 
-void CDrawContext::drawString(const std::string& text, const CPoint& baseline, bool antialias) {
-    if (text.empty()) return;
+void CDrawContext::drawString(const std::string& utf8, const CPoint& baseline, bool antialias) {
+    if (utf8.empty()) return;
+    const std::string text = validUTF8(utf8);
     begin();
     if (setSource(state_.fontColor)) {
         selectFont(antialias);
@@ -318,13 +313,7 @@ void CDrawContext::drawString(const std::string& text, const CPoint& baseline, b
 }
 
 CCoord CDrawContext::getStringWidth(const std::string& text) {
-    if (text.empty()) return 0;
-    begin();
-    selectFont(true);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr_, text.c_str(), &te);
-    end();
-    return te.x_advance;
+    return measureStringWidth(state_.font ? *state_.font : *kSystemFont, text);
 }
 
 void CDrawContext::drawBitmap(CBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha) {
@@ -349,6 +338,42 @@ void CDrawContext::drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest
     if (a >= 1) cairo_paint(cr_);
     else cairo_paint_with_alpha(cr_, a);
     end();
+}
+
+void CDrawContext::drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha) {
+    const double a = static_cast<double>(alpha) * state_.globalAlpha;
+    if (!bitmap || !(a > 0) || dest.isEmpty() || part.isEmpty()) return;
+    const double s = bitmap->getScaleFactor();
+    // The part's pixels as a picture of their own, so that repeating wraps at its edges.
+    const int px = static_cast<int>(std::floor(part.left * s + 0.5)), py = static_cast<int>(std::floor(part.top * s + 0.5));
+    const int pw = std::max(1, static_cast<int>(std::floor(part.right * s + 0.5)) - px);
+    const int ph = std::max(1, static_cast<int>(std::floor(part.bottom * s + 0.5)) - py);
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* copy = cairo_create(tile);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, bitmap->getSurface(), -px, -py);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+
+    begin();
+    const CRect d = snap(dest);
+    rectPath(d);
+    cairo_clip(cr_);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, s, s);
+    cairo_matrix_translate(&m, -d.left, -d.top);
+    cairo_pattern_set_matrix(pattern, &m);
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(cr_, &ux, &uy);
+    cairo_pattern_set_filter(pattern, std::fabs(ux / s - 1) < 1e-9 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_set_source(cr_, pattern);
+    if (a >= 1) cairo_paint(cr_);
+    else cairo_paint_with_alpha(cr_, a);
+    end();
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(tile);
 }
 
 }  // namespace VSTGUI

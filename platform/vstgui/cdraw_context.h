@@ -126,7 +126,8 @@ public:
     SharedPointer<CGraphicsPath> createRoundRectGraphicsPath(const CRect& rect, CCoord radius);
     void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled);
 
-    // Text in the font colour, vertically centred in the rectangle.
+    // UTF-8 text in the font colour, vertically centred in the rectangle;
+    // bytes that are no valid UTF-8 show as U+FFFD.
     void drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align = kCenterText,
                     bool antialias = true);
     // Text whose baseline starts at the point.
@@ -138,6 +139,8 @@ public:
     // Pixels of the platform bitmap at its own size in points, with its point
     // `offset` at the top left of `dest`, clipped to `dest`.
     void drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha);
+    // The platform bitmap's `part` (points) repeated over `dest` from its top left.
+    void drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha);
 
 private:
     struct State {

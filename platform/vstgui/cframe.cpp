@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "platform/vstgui/cdraw_context.h"
+#include "platform/vstgui/ctooltip_support.h"
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/vstgui/frame_native_window.h"
+#include "platform/vstgui/message_box_drawer.h"
+#include "platform/vstgui/modal_session.h"
+#include "platform/vstgui/platform_frame.h"
 
 namespace VSTGUI {
 
@@ -14,7 +18,10 @@ CRect atOrigin(CRect r) { return r.originize(); }
 }  // namespace
 
 CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor)
-    : CViewContainer(atOrigin(size)), editor_(editor), thread_(std::this_thread::get_id()) {
+    : CViewContainer(atOrigin(size)),
+      editor_(editor),
+      thread_(std::this_thread::get_id()),
+      platformFrame_(std::make_unique<PlatformFrame>()) {
     // The frame is the root: attached to itself, with or without a window.
     attached_ = true;
     frame_ = this;
@@ -31,6 +38,8 @@ bool CFrame::open(void* parent, PlatformType) {
     native_ = FrameNativeWindow::open(this, parent, cairo_image_surface_get_width(backBuffer_),
                                       cairo_image_surface_get_height(backBuffer_));
     if (!native_) return false;
+    // Once the kit is on screen, it draws the platform's message boxes too.
+    installMessageBoxDrawer();
     invalid();
     return true;
 }
@@ -116,6 +125,7 @@ void CFrame::paint(const CRect& region) {
         context->setClipRect(r);
         context->clearRect(r);
         drawRect(context, r);
+        if (tooltipSupport_) tooltipSupport_->draw(context);
         context->endDraw();
     }
     painting_ = false;
@@ -123,6 +133,7 @@ void CFrame::paint(const CRect& region) {
 }
 
 void CFrame::onViewRemoved(CView* view) {
+    if (tooltipSupport_) tooltipSupport_->onViewRemoved(view);
     if (focusView_ == view) focusView_ = nullptr;
     if (mouseOverView_ == view) mouseOverView_ = nullptr;
     if (mouseDownView_ == view) mouseDownView_ = nullptr;
@@ -169,6 +180,8 @@ bool CFrame::setModalView(CView* view) {
 void CFrame::enableTooltips(bool enable, std::uint32_t delayMs) {
     tooltips_ = enable;
     tooltipDelay_ = delayMs;
+    if (tooltipSupport_) tooltipSupport_->hide();
+    tooltipSupport_ = enable ? std::make_unique<CTooltipSupport>(this, delayMs) : nullptr;
 }
 
 void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
@@ -181,6 +194,11 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
         }
     } else {
         target = getViewAt(where, true, true);
+    }
+    if (tooltipSupport_) {
+        // No tooltip while a button is held.
+        if (buttons.getButtonState()) tooltipSupport_->onMouseDown();
+        else tooltipSupport_->onMouseOver(target, where);
     }
     if (target == mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
@@ -287,22 +305,38 @@ std::int32_t CFrame::onKeyUp(VstKeyCode& code) {
     return -1;
 }
 
+bool CFrame::isInert() const { return ModalSession::isInert(this); }
+
+bool CFrame::takeInput() {
+    if (isInert()) return false;
+    // The release of a press held across a modal session went to the
+    // inert frame and was dropped: the press ends as cancelled.
+    if (mouseDownView_ && sessionsBeforePress_ != ModalSession::begunCount()) onMouseCancel();
+    return true;
+}
+
 CMouseEventResult CFrame::platformOnMouseDown(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
+    if (!mouseDownView_) sessionsBeforePress_ = ModalSession::begunCount();
     CPoint p = toPoints(where);
     return onMouseDown(p, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseUp(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
     CPoint p = toPoints(where);
     return onMouseUp(p, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseMoved(const CPoint& where, const CButtonState& buttons) {
+    if (!takeInput()) return kMouseEventNotHandled;
     CPoint p = toPoints(where);
     return onMouseMoved(p, buttons);
 }
 
 void CFrame::platformOnMouseExited() {
+    if (!takeInput()) return;
+    if (tooltipSupport_) tooltipSupport_->onMouseOver(nullptr, mouseLocation_);
     if (!mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;
     mouseOverView_ = nullptr;
@@ -315,11 +349,11 @@ void CFrame::platformOnMouseCancel() { onMouseCancel(); }
 
 bool CFrame::platformOnMouseWheel(const CPoint& where, CMouseWheelAxis axis, float distance,
                                   const CButtonState& buttons) {
-    return onWheel(toPoints(where), axis, distance, buttons);
+    return takeInput() && onWheel(toPoints(where), axis, distance, buttons);
 }
 
-bool CFrame::platformOnKeyDown(VstKeyCode& code) { return onKeyDown(code) == 1; }
+bool CFrame::platformOnKeyDown(VstKeyCode& code) { return !isInert() && onKeyDown(code) == 1; }
 
-bool CFrame::platformOnKeyUp(VstKeyCode& code) { return onKeyUp(code) == 1; }
+bool CFrame::platformOnKeyUp(VstKeyCode& code) { return !isInert() && onKeyUp(code) == 1; }
 
 }  // namespace VSTGUI

@@ -9,11 +9,13 @@
 
 #include "platform/vstgui/cview_container.h"
 #include "platform/vstgui/ikeyboard_hook.h"
+#include "platform/vstgui/iplatform_frame.h"
 
 namespace VSTGUI {
 
 class VSTGUIEditorInterface;
 class FrameNativeWindow;
+class CTooltipSupport;
 
 enum class PlatformType { kDefaultNative, kHWND };
 
@@ -36,6 +38,8 @@ public:
     // The frame's own child window, null when not open.
     void* getSystemWindow() const;
     VSTGUIEditorInterface* getEditor() const { return editor_; }
+    // The frame's platform side; it exists with or without a window.
+    IPlatformFrame* getPlatformFrame() const { return platformFrame_.get(); }
 
     // Pixels per point; the view tree stays in points. False unless positive.
     bool setZoom(double zoom);
@@ -54,7 +58,8 @@ public:
     const CRect& getDirtyRegion() const { return dirtyRegion_; }
 
     // Input in the back buffer's pixels (window client coordinates), as the
-    // native window and tests deliver it.
+    // native window and tests deliver it. A frame made inert by a modal
+    // session of another frame drops it (see ModalSession).
     CMouseEventResult platformOnMouseDown(const CPoint& where, const CButtonState& buttons);
     CMouseEventResult platformOnMouseUp(const CPoint& where, const CButtonState& buttons);
     CMouseEventResult platformOnMouseMoved(const CPoint& where, const CButtonState& buttons);
@@ -75,9 +80,12 @@ public:
     CView* getModalView() const { return modalView_; }
     CView* getMouseOverView() const { return mouseOverView_; }
 
+    // With tooltips on, a view's kCViewTooltipAttribute text shows when the
+    // pointer has rested on it for the delay.
     void enableTooltips(bool enable, std::uint32_t delayMs = 1000);
     bool tooltipsEnabled() const { return tooltips_; }
     std::uint32_t getTooltipDelay() const { return tooltipDelay_; }
+    CTooltipSupport* getTooltipSupport() const { return tooltipSupport_.get(); }
 
     // Last mouse position (points) and buttons that reached the frame.
     void getCurrentMouseLocation(CPoint& where) const { where = mouseLocation_; }
@@ -99,12 +107,16 @@ public:
     // A view left the tree: forget every pointer to it.
     void onViewRemoved(CView* view);
     bool onFrameThread() const { return std::this_thread::get_id() == thread_; }
+    // A modal session of another frame runs on this thread.
+    bool isInert() const;
 
 private:
     void makeBackBuffer();
     void paint(const CRect& region);
     void updateMouseOver(const CPoint& where, const CButtonState& buttons);
     CPoint toPoints(const CPoint& pixels) const { return {pixels.x / zoom_, pixels.y / zoom_}; }
+    // False when the frame is inert; ends a press whose release a modal session swallowed.
+    bool takeInput();
 
     VSTGUIEditorInterface* editor_;
     double zoom_ = 1;
@@ -113,14 +125,18 @@ private:
     bool painting_ = false;
     std::thread::id thread_;
     std::unique_ptr<FrameNativeWindow> native_;
+    std::unique_ptr<IPlatformFrame> platformFrame_;
     std::vector<IKeyboardHook*> keyboardHooks_;
     CView* focusView_ = nullptr;
     CView* modalView_ = nullptr;
     CView* mouseOverView_ = nullptr;
     bool tooltips_ = false;
     std::uint32_t tooltipDelay_ = 1000;
+    std::unique_ptr<CTooltipSupport> tooltipSupport_;
     CPoint mouseLocation_;
     CButtonState mouseButtons_;
+    // Modal sessions begun before the press that the mouse-down view holds.
+    std::uint64_t sessionsBeforePress_ = 0;
 };
 
 }  // namespace VSTGUI

@@ -27,8 +27,10 @@ public:
     virtual bool removeView(CView* view, bool withForget = true);
     virtual bool removeAll(bool withForget = true);
     bool isChild(const CView* view) const;
-    std::uint32_t getNbViews() const { return static_cast<std::uint32_t>(children_.size()); }
-    CView* getView(std::uint32_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    virtual std::uint32_t getNbViews() const { return static_cast<std::uint32_t>(children_.size()); }
+    virtual CView* getView(std::uint32_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     bool changeViewZOrder(CView* view, std::uint32_t newIndex);
     // The top-most visible child at a point in this container's coordinates
     // (its children's); deep looks into child containers.

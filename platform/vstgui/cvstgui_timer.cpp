@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/vstgui/modal_session.h"
 #include "platform/vstgui/shared_pointer.h"
 
 namespace VSTGUI {
@@ -45,6 +46,7 @@ bool CVSTGUITimer::start() {
     if (running_ || (!target_ && !callback_)) return false;
     running_ = true;
     thread_ = std::this_thread::get_id();
+    sessionsBefore_ = ModalSession::begunCount();
     due_ = Clock::now() + std::chrono::milliseconds(fireTime_);
     registry().push_back(this);
     return true;
@@ -83,11 +85,15 @@ void CVSTGUITimer::stopTimersOf(CBaseObject* target) {
 
 void CVSTGUITimer::fireDueTimers(Clock::time_point now) {
     const auto self = std::this_thread::get_id();
+    // Timers older than the running modal session wait for its end.
+    const ModalSession* session = ModalSession::current();
+    const std::uint64_t oldestAllowed = session ? session->getSerial() : 0;
     std::vector<SharedPointer<CVSTGUITimer>> due;
     {
         std::lock_guard lock(registry_mutex());
         for (CVSTGUITimer* t : registry())
-            if (t->thread_ == self && !t->firing_ && t->due_ <= now) due.emplace_back(t);
+            if (t->thread_ == self && !t->firing_ && t->due_ <= now && t->sessionsBefore_ >= oldestAllowed)
+                due.emplace_back(t);
     }
     for (auto& t : due) {
         CBaseObject* target;
@@ -96,7 +102,9 @@ void CVSTGUITimer::fireDueTimers(Clock::time_point now) {
             std::lock_guard lock(registry_mutex());
             if (!t->running_ || t->firing_) continue;
             t->firing_ = true;
-            t->due_ = now + std::chrono::milliseconds(t->fireTime_);
+            // An earlier tick of this round may have run long (a modal dialog):
+            // the next one counts from now, not from the round's start.
+            t->due_ = std::max(now, Clock::now()) + std::chrono::milliseconds(t->fireTime_);
             target = t->target_;
         }
         if (target) target->notify(t, kMsgTimer);

@@ -10,8 +10,9 @@ namespace VSTGUI {
 
 // A repeating timer. It ticks on the thread that started it, from that
 // thread's frame idle (CFrame::idle), never inside its own tick, and stops for
-// good when its target object is destroyed. Start, stop and destroy it on
-// that thread.
+// good when its target object is destroyed. While a modal session runs, only
+// timers started inside it tick (see ModalSession). Start, stop and destroy
+// it on that thread.
 class CVSTGUITimer : public CBaseObject {
 public:
     using Clock = std::chrono::steady_clock;
@@ -48,6 +49,8 @@ private:
     bool firing_ = false;
     Clock::time_point due_;
     std::thread::id thread_;
+    // Modal sessions begun on the thread before the start.
+    std::uint64_t sessionsBefore_ = 0;
 };
 
 }  // namespace VSTGUI

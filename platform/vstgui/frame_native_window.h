@@ -15,6 +15,8 @@ class FrameNativeWindow {
 public:
     // Null when `parent` names no window (or this build has no windows).
     static std::unique_ptr<FrameNativeWindow> open(CFrame* frame, void* parent, int width, int height);
+    // The frame of the calling thread shown in `window` or inside it, or null.
+    static CFrame* frameIn(void* window);
     virtual ~FrameNativeWindow() = default;
 
     // Shows the pixels of `area` (pixels) of the frame's back buffer.

@@ -1,6 +1,8 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/vstgui/instance_handle.h"
 #include "platform/vstgui/cframe.h"
@@ -16,12 +18,17 @@ constexpr UINT_PTR kIdleTimerId = 1;
 
 LRESULT frame_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+class Win32FrameWindow;
+// The open frame windows of the thread, for finding the frame inside a window.
+thread_local std::vector<Win32FrameWindow*> open_windows;
+
 // The frame's child window: paints by presenting the back buffer, ticks the
 // frame's idle with a window timer and forwards input to the frame.
 class Win32FrameWindow final : public FrameNativeWindow {
 public:
-    explicit Win32FrameWindow(CFrame* frame) : frame_(frame) {}
+    explicit Win32FrameWindow(CFrame* frame) : frame_(frame) { open_windows.push_back(this); }
     ~Win32FrameWindow() override {
+        open_windows.erase(std::remove(open_windows.begin(), open_windows.end(), this), open_windows.end());
         if (hwnd_ && IsWindow(hwnd_)) {
             SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
             KillTimer(hwnd_, kIdleTimerId);
@@ -63,6 +70,7 @@ public:
     }
 
     void* handle() const override { return hwnd_; }
+    CFrame* frame() const { return frame_; }
 
     LRESULT onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         switch (message) {
@@ -126,8 +134,19 @@ public:
             return 0;
         }
         case WM_CHAR: {
-            if (wparam < 0x20) return 0;  // control characters came as virtual keys
-            VstKeyCode code{static_cast<std::int32_t>(wparam), 0, modifiers()};
+            // Characters past U+FFFF come as two UTF-16 halves.
+            char32_t c = static_cast<char32_t>(wparam);
+            if (c >= 0xD800 && c <= 0xDBFF) {
+                highSurrogate_ = c;
+                return 0;
+            }
+            if (c >= 0xDC00 && c <= 0xDFFF) {
+                if (highSurrogate_ == 0) return 0;
+                c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+            }
+            highSurrogate_ = 0;
+            if (c < 0x20 || c == 0x7F) return 0;  // control characters came as virtual keys
+            VstKeyCode code{static_cast<std::int32_t>(c), 0, modifiers()};
             frame_->platformOnKeyDown(code);
             return 0;
         }
@@ -192,6 +211,7 @@ private:
 
     CFrame* frame_;
     HWND hwnd_ = nullptr;
+    char32_t highSurrogate_ = 0;
 };
 
 LRESULT frame_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -201,6 +221,19 @@ LRESULT frame_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 }  // namespace
+
+CFrame* FrameNativeWindow::frameIn(void* window) {
+    if (!window) return nullptr;
+    for (Win32FrameWindow* w : open_windows) {
+        // Up through parents only: an owner window does not hold its popups.
+        for (HWND h = static_cast<HWND>(w->handle()); h;) {
+            if (h == window) return w->frame();
+            if (!(GetWindowLongPtrA(h, GWL_STYLE) & WS_CHILD)) break;
+            h = GetParent(h);
+        }
+    }
+    return nullptr;
+}
 
 std::unique_ptr<FrameNativeWindow> FrameNativeWindow::open(CFrame* frame, void* parent, int width, int height) {
     HWND parent_window = static_cast<HWND>(parent);

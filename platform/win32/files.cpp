@@ -96,7 +96,12 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
+    // GCC 12 at -O3 sees an overlapping copy in assigning a literal to a
+    // string (-Wrestrict) where none can happen: a known false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (folder.empty()) folder = "/";
+#pragma GCC diagnostic pop
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : win32_error_from_errno(errno));

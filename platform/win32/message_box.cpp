@@ -9,6 +9,7 @@
 #include "platform/win32/threads.h"
 #include "platform/win32/win_error.h"
 #include "platform/win32/window_api.h"
+#include "platform/win32/window_present.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ thread_local std::uintptr_t next_hook_id = 1;
 struct presenter_state {
     std::mutex mutex;
     zt1::win32::message_box_presenter presenter;
+    zt1::win32::message_box_presenter drawer;
 };
 
 presenter_state& presenter() {
@@ -137,7 +139,7 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
     {
         auto& p = presenter();
         std::lock_guard lock(p.mutex);
-        show = p.presenter;
+        show = p.presenter ? p.presenter : zt1::win32::has_display() ? p.drawer : nullptr;
     }
     const int answer = show ? show(request) : default_answer(request);
     DestroyWindow(box);
@@ -152,6 +154,13 @@ message_box_presenter set_message_box_presenter(message_box_presenter next) {
     auto& p = presenter();
     std::lock_guard lock(p.mutex);
     std::swap(p.presenter, next);
+    return next;
+}
+
+message_box_presenter set_message_box_drawer(message_box_presenter next) {
+    auto& p = presenter();
+    std::lock_guard lock(p.mutex);
+    std::swap(p.drawer, next);
     return next;
 }
 

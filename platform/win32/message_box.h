@@ -2,10 +2,11 @@
 // Message boxes and the computer-based-training hook that may relabel their
 // buttons. A box is a window of its own with one button per choice (control
 // ids IDOK, or IDYES and IDNO); the thread's WH_CBT hooks see HCBT_ACTIVATE
-// for it before it is shown. Showing is delegated to a presenter: tests
-// install a scripted one; without one the box is written to the debugger
-// output and answered with the safe choice (IDOK for one button, the second
-// button otherwise).
+// for it before it is shown. Showing is delegated: to the presenter when one
+// is installed (tests script it); else, with a display, to the drawer that
+// a UI kit installs; else the box is written to the debugger output and
+// answered with the safe choice (IDOK for one button, the second button
+// otherwise). This layer draws nothing itself.
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,9 +54,12 @@ struct message_box_request {
 // Returns the id of the chosen button, or 0 for "could not show the box".
 using message_box_presenter = std::function<int(const message_box_request&)>;
 
-// Installs the presenter (empty: back to the logging default); returns the
-// previous one.
+// Installs the presenter (empty: back to the drawer or the logging default);
+// returns the previous one.
 message_box_presenter set_message_box_presenter(message_box_presenter presenter);
+// Installs the drawer, asked only while a display is connected and no
+// presenter is installed; returns the previous one.
+message_box_presenter set_message_box_drawer(message_box_presenter drawer);
 
 // Live hooks of the calling thread (tests check none is left behind).
 int live_hook_count();

@@ -203,6 +203,15 @@ bool is_descendant(state& s, HWND ancestor, HWND window) {
     return false;
 }
 
+// The window or one of its ancestors is disabled.
+bool disabled(state& s, window_record* w) {
+    for (; w != nullptr; w = w->child ? find(s, w->parent) : nullptr) {
+        if (w->style & WS_DISABLED) return true;
+        if (!w->child) break;
+    }
+    return false;
+}
+
 void post(state& s, DWORD thread, const MSG& msg) { s.queues[thread].messages.push_back(msg); }
 
 // Calls a window's procedure without holding the table's lock.
@@ -771,6 +780,27 @@ BOOL UpdateWindow(HWND window) {
     return TRUE;
 }
 
+BOOL EnableWindow(HWND window, BOOL enable) {
+    state& s = the_state();
+    std::lock_guard lock(s.mutex);
+    window_record* w = find(s, window);
+    if (w == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const bool was_disabled = (w->style & WS_DISABLED) != 0;
+    if (enable) w->style &= ~WS_DISABLED;
+    else w->style |= WS_DISABLED;
+    return was_disabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+    state& s = the_state();
+    std::lock_guard lock(s.mutex);
+    window_record* w = find(s, window);
+    return w != nullptr && !disabled(s, w) ? TRUE : FALSE;
+}
+
 // ---- focus, capture, keys -----------------------------------------------------
 
 HWND SetFocus(HWND window) {
@@ -1205,7 +1235,10 @@ void deliver_input(HWND top_level, const input& in) {
     msg.time = tick();
     msg.pt = POINT{top_origin.x + in.x, top_origin.y + in.y};
 
+    // The user cannot reach a disabled window (the owner of a modal dialog);
+    // the key and button state still follows the input.
     if (in.kind == input_kind::close) {
+        if (disabled(s, top)) return;
         msg.hwnd = top_level;
         msg.message = WM_CLOSE;
         q.messages.push_back(msg);
@@ -1222,6 +1255,7 @@ void deliver_input(HWND top_level, const input& in) {
             s.keys_down.erase(in.virtual_key);
         }
         msg.hwnd = (q.focus != nullptr && is_descendant(s, top_level, q.focus)) ? q.focus : top_level;
+        if (disabled(s, find(s, msg.hwnd))) return;
         msg.message = down ? WM_KEYDOWN : WM_KEYUP;
         msg.wParam = in.virtual_key;
         msg.lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
@@ -1246,12 +1280,14 @@ void deliver_input(HWND top_level, const input& in) {
     static constexpr UINT ups[3] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
     static constexpr UINT doubles[3] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
     const int b = std::clamp(in.button, 0, 2);
+    const bool drop = disabled(s, target);
     msg.hwnd = target->handle;
     switch (in.kind) {
     case input_kind::move: msg.message = WM_MOUSEMOVE; break;
     case input_kind::press: {
         s.buttons |= button_flags[b];
         msg.message = downs[b];
+        if (drop) break;  // a press that is dropped starts no double click
         const auto now = clock_type::now();
         click& last = q.last_click;
         const bool twice = last.window == target->handle && last.button == b &&
@@ -1273,13 +1309,13 @@ void deliver_input(HWND top_level, const input& in) {
         msg.message = WM_MOUSEWHEEL;
         msg.wParam = MAKEWPARAM(static_cast<int>(key_flags(s)), in.wheel_delta);
         msg.lParam = MAKELPARAM(msg.pt.x, msg.pt.y);
-        q.messages.push_back(msg);
+        if (!drop) q.messages.push_back(msg);
         return;
     default: return;
     }
     msg.wParam = key_flags(s);
     msg.lParam = MAKELPARAM(x, y);
-    q.messages.push_back(msg);
+    if (!drop) q.messages.push_back(msg);
 }
 
 namespace {

@@ -147,6 +147,11 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 BOOL ShowWindow(HWND window, int command);
 BOOL UpdateWindow(HWND window);
+// A disabled window (WS_DISABLED, or inside a disabled one) gets no mouse or
+// keyboard input and no close request from the user; painting and timers go
+// on. EnableWindow answers whether the window was disabled before.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
 
 // Focus and capture are per owner thread's queue, as on Windows.
 HWND SetFocus(HWND window);

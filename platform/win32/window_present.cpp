@@ -45,6 +45,8 @@ void show_last_frames(HWND top_level) {
 
 }  // namespace detail
 
+bool has_display() { return x11::connected(); }
+
 presented_frame last_presented_frame(HWND window) {
     presented_frame frame;
     detail::frame_of(window, frame);

@@ -28,4 +28,8 @@ struct presented_frame {
 // The last frame presented to this window (serial 0 when none).
 presented_frame last_presented_frame(HWND window);
 
+// True when windows are shown on an X server (DISPLAY was set at the layer's
+// first use); false headless, where nobody can see or answer a window.
+bool has_display();
+
 }  // namespace zt1::win32

@@ -4,6 +4,7 @@
 
 #include "platform/win32/window_api.h"
 #include "platform/win32/window_internal.h"
+#include "platform/win32/window_present.h"
 #include "platform/win32/x11_connection.h"
 
 namespace zt1::win32::test {
@@ -96,7 +97,7 @@ bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds tim
     }
 }
 
-bool has_display() { return x11::connected(); }
+bool has_display() { return zt1::win32::has_display(); }
 
 unsigned long x11_window(HWND window) { return detail::x_window_of(window); }
 

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -73,14 +74,16 @@ struct session {
     Display* d() const { return c.display; }
 };
 
-char32_t decode_utf8(const char* s, int n) {
-    if (n <= 0) return 0;
-    const auto* u = reinterpret_cast<const unsigned char*>(s);
-    if (u[0] < 0x80) return u[0];
-    if ((u[0] & 0xE0) == 0xC0 && n >= 2) return ((u[0] & 0x1F) << 6) | (u[1] & 0x3F);
-    if ((u[0] & 0xF0) == 0xE0 && n >= 3) return ((u[0] & 0x0F) << 12) | ((u[1] & 0x3F) << 6) | (u[2] & 0x3F);
-    if ((u[0] & 0xF8) == 0xF0 && n >= 4)
-        return ((u[0] & 0x07) << 18) | ((u[1] & 0x3F) << 12) | ((u[2] & 0x3F) << 6) | (u[3] & 0x3F);
+// The character of a key as Windows would give it: control characters as
+// XLookupString makes them (Return, Backspace, Escape, Control with a
+// letter), Delete none, everything else from the keysym, which names every
+// Unicode character where XLookupString has only Latin-1 bytes.
+char32_t key_character(KeySym keysym, const char* text, int n) {
+    if (keysym == XK_Delete || keysym == XK_KP_Delete) return 0;
+    if (n == 1 && static_cast<unsigned char>(text[0]) < 0x80) return static_cast<unsigned char>(text[0]);
+    if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) return static_cast<char32_t>(keysym);
+    if ((keysym & 0xFF000000) == 0x01000000) return static_cast<char32_t>(keysym & 0x00FFFFFF);
+    if (keysym == XK_EuroSign) return 0x20AC;
     return 0;
 }
 
@@ -252,9 +255,13 @@ std::vector<event> poll() {
             KeySym keysym = 0;
             const int n = XLookupString(&e.xkey, text, sizeof(text), &keysym, nullptr);
             out.keysym = keysym;
-            out.character = decode_utf8(text, n);
+            out.character = key_character(keysym, text, n);
             break;
         }
+        case MappingNotify:
+            // A changed keyboard map: later keys must be read with the new one.
+            XRefreshKeyboardMapping(&e.xmapping);
+            continue;
         case ClientMessage:
             if (static_cast<Atom>(e.xclient.message_type) != s.c.wm_protocols ||
                 static_cast<Atom>(e.xclient.data.l[0]) != s.c.wm_delete_window) {

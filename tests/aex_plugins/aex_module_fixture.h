@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "aex_plugins/aex_test_component.h"
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_scenarios.h"
+#include "tests/aex_plugins/aex_test_component.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_scenarios.h"
 
 namespace zt1::aex_testing {
 

@@ -1,4 +1,4 @@
-#include "aex_plugins/aex_test_component.h"
+#include "tests/aex_plugins/aex_test_component.h"
 
 #include <cstdlib>
 

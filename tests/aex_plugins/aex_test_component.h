@@ -3,7 +3,7 @@
 // with two more parameters (an integral slider and a float slider with a
 // narrow range), a pixel function that shows its parameters, and one host
 // value that makes it change other parameters as the editor would.
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 namespace zt1::aex_testing {
 

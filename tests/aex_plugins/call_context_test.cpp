@@ -8,10 +8,10 @@
 #include "aex_plugins/aex_commands.h"
 #include "aex_plugins/aex_globals.h"
 #include "aex_plugins/aex_host_interface.h"
-#include "aex_plugins/aex_test_component.h"
 #include "framework/image.h"
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_callbacks.h"
+#include "tests/aex_plugins/aex_test_component.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_callbacks.h"
 
 using namespace zt1;
 using namespace zt1::fake_aex;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "aex_plugins/aex_module_fixture.h"
+#include "tests/aex_plugins/aex_module_fixture.h"
 
 using namespace zt1::aex_testing;
 

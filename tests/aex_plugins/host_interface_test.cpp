@@ -5,9 +5,9 @@
 #include "aex_plugins/aex_globals.h"
 #include "aex_plugins/aex_host_identity.h"
 #include "aex_plugins/aex_host_interface.h"
-#include "aex_plugins/aex_test_component.h"
 #include "framework/image.h"
 #include "framework/thread_language.h"
+#include "tests/aex_plugins/aex_test_component.h"
 
 using namespace zt1;
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "aex_plugins/aex_module_fixture.h"
+#include "tests/aex_plugins/aex_module_fixture.h"
 
 using namespace zt1::aex_testing;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "aex_plugins/aex_module_fixture.h"
 #include "framework/component_state.h"
+#include "tests/aex_plugins/aex_module_fixture.h"
 
 using namespace zt1;
 using namespace zt1::aex_testing;

@@ -13,9 +13,9 @@
 #include "effect/lumivex.h"
 #include "framework/chost_v1.h"
 #include "framework/component_state.h"
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_scenarios.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_scenarios.h"
+#include "tests/support/scoped_temp_folder.h"
 
 using namespace zt1;
 using namespace zt1::fake_aex;
@@ -236,6 +236,11 @@ TEST_F(product_module, AStateOfAnotherBuildShowsTheWarning)
     const std::int32_t more = count + 1;
     std::memcpy(state.data() + 4, &more, 4);
 
+    // GCC 12 at -O3 sees the 16-byte head overrun when the state is inserted
+    // behind it (-Warray-bounds, -Wstringop-overread): a known false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     std::vector<std::uint8_t> bytes(16);
     const std::uint32_t magic = 0x61657831;
     const auto length = std::int32_t(state.size());
@@ -244,6 +249,7 @@ TEST_F(product_module, AStateOfAnotherBuildShowsTheWarning)
     std::memcpy(bytes.data() + 4, &length, 4);
     std::memcpy(bytes.data() + 8, &id, 8);
     bytes.insert(bytes.end(), state.begin(), state.end());
+#pragma GCC diagnostic pop
     effect_instance& old = host.add_instance(gradient8(2, 2));
     old.sequence_data = host.handles().make(bytes);
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "aex_plugins/aex_component_registry.h"
-#include "aex_plugins/aex_test_component.h"
+#include "tests/aex_plugins/aex_test_component.h"
 
 using namespace zt1;
 

@@ -1,6 +1,6 @@
 // Frames through the fake host: 8- and 16-bit renders, bypass, threads,
 // failures.
-#include "aex_plugins/aex_module_fixture.h"
+#include "tests/aex_plugins/aex_module_fixture.h"
 
 using namespace zt1;
 using namespace zt1::aex_testing;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "aex_plugins/aex_module_fixture.h"
 #include "framework/component_state.h"
+#include "tests/aex_plugins/aex_module_fixture.h"
 
 using namespace zt1;
 using namespace zt1::aex_testing;
@@ -14,11 +14,17 @@ namespace {
 std::vector<std::uint8_t> with_header(std::uint32_t magic, std::int32_t length, std::uint64_t id,
                                       const std::vector<std::uint8_t>& state)
 {
+    // GCC 12 at -O3 sees the 16-byte head overrun when the state is inserted
+    // behind it (-Warray-bounds, -Wstringop-overread): a known false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     std::vector<std::uint8_t> b(16);
     std::memcpy(b.data(), &magic, 4);
     std::memcpy(b.data() + 4, &length, 4);
     std::memcpy(b.data() + 8, &id, 8);
     b.insert(b.end(), state.begin(), state.end());
+#pragma GCC diagnostic pop
     return b;
 }
 

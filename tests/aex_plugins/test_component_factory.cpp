@@ -1,7 +1,7 @@
 // The factory of the adapter's test module, in place of the product's.
 #include "aex_plugins/aex_component_factory.h"
-#include "aex_plugins/aex_test_component.h"
 #include "framework/export.h"
+#include "tests/aex_plugins/aex_test_component.h"
 
 namespace zt1 {
 

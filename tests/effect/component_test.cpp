@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
-#include "effect/effect_fixture.h"
 #include "effect/lumivex_bypass_parameter.h"
 #include "effect/lumivex_ui.h"
-#include "theme/lumivex_theme_state_serializer_v1.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lut_argb_dynamic.h"
-#include "theme/theme_test_tables.h"
 
 using namespace zt1;
 using zt1::test::effect_fixture;
@@ -166,28 +164,13 @@ TEST_F(Effect, RenderSetupHandsTheParametersToTheTheme)
     EXPECT_TRUE(zt1::test::tables_identical(component->get_table(), lut_argb<32>(lut_init_identity)));
 }
 
-TEST_F(Effect, NoThemeOrAThemeThatThrowsLeavesTheIdentityTable)
+TEST_F(Effect, NoThemeLeavesTheIdentityTable)
 {
+    // (A theme whose numbers would make the rebuild throw or give NaN never
+    // becomes current: the readers refuse it; see the state tests.)
     set("Strength", 100.0f);
-    // Anchors of NaN reach the post-processing lookup as NaN coordinates, which throws.
-    auto nan_anchor = std::make_shared<lut_argb<32>>(lut_init_identity);
-    for (std::size_t i = 0; i < nan_anchor->size(); ++i)
-        (*nan_anchor)[i] = {1.0f, std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.5f};
-    lumivex_theme_v1 nan_theme("nan", 1, 0xb0b1u);
-    nan_theme.add_anchor_lut(nan_anchor, 0.0f);
-    nan_theme.add_anchor_lut(nan_anchor, 180.0f);
-    nan_theme.set_post_processing_lut(std::make_shared<lut_argb<32>>(lut_init_identity));
-    lut_argb<32> probe(lut_init_identity);
-    ASSERT_ANY_THROW(nan_theme.apply_theme(probe, 360.0f, 1.0f, 1.0f, 1.0f, 1.0f)) << "the fixture must throw";
-
-    // Brought in as a host state, so it becomes current without being in the store.
-    std::vector<std::uint8_t> state = component->get_state();
-    ASSERT_TRUE(lumivex_theme_state_serializer_v1::write_theme_to_vector(nan_theme, state, 297));
-    state[296] = 1;
-    ASSERT_TRUE(component->set_state(state, true));
-    ASSERT_EQ(component->get_theme_uid(), 0xb0b1u);
-    EXPECT_NO_THROW(render_setup());
-    EXPECT_TRUE(zt1::test::tables_identical(component->get_table(), lut_argb<32>(lut_init_identity)));
+    render_setup();
+    ASSERT_FALSE(zt1::test::tables_identical(component->get_table(), lut_argb<32>(lut_init_identity)));
 
     // A uid the store lacks leaves no theme: identity again.
     set("Angle", 10.0f);

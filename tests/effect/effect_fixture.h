@@ -13,8 +13,8 @@
 #include "effect/lumivex.h"
 #include "effect/lumivex_ui.h"
 #include "framework/window_class.h"
-#include "support/recording_host.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace zt1::test {
 

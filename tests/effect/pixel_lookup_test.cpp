@@ -5,9 +5,9 @@
 #include <limits>
 #include <random>
 
-#include "effect/effect_fixture.h"
 #include "effect/pixel_lookup.h"
-#include "theme/theme_test_tables.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 
 using namespace zt1;
 

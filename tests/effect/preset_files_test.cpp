@@ -9,7 +9,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "preset_fixture.h"
+#include "tests/effect/preset_fixture.h"
 #include "theme/replace_file.h"
 
 using namespace zt1;

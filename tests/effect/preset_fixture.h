@@ -13,8 +13,8 @@
 
 #include "effect/lut_exporter.h"
 #include "effect/preset_manager.h"
-#include "support/scoped_temp_folder.h"
-#include "support/test_component.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/test_component.h"
 #include "theme/lut_argb_dynamic.h"
 
 namespace zt1::test {

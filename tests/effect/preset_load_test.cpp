@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "preset_fixture.h"
+#include "tests/effect/preset_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;
@@ -229,6 +229,9 @@ TEST_F(preset_load, ValuesAreTakenOnlyInTheirOwnForm)
     const value_case cases[] = {
         {"continuous from the list", entry("Strength", strength, "continuous", "33"), {33.0f, 5, false, defaults.tint}},
         {"continuous as a text", entry("Strength", strength, "continuous", "\"33\""), defaults},
+        {"continuous beyond float", entry("Strength", strength, "continuous", "1e300"), {100.0f, 5, false, defaults.tint}},
+        {"continuous below float", entry("Strength", strength, "continuous", "-1e300"), {0.0f, 5, false, defaults.tint}},
+        {"colour beyond float", entry("Tint", tint, "color", "[1e300, 0.5, 0.5, 0]"), defaults},
         {"continuous with another type word", entry("Strength", strength, "integral", "33"), defaults},
         {"integral fraction", entry("Steps", steps, "integral", "7.5"), defaults},
         {"integral a text", entry("Steps", steps, "integral", "\"7\""), defaults},

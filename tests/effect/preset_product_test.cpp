@@ -3,10 +3,12 @@
 
 #include <rapidjson/document.h>
 
-#include "effect/effect_fixture.h"
 #include "effect/preset_manager.h"
 #include "effect/preset_text.h"
-#include "preset_fixture.h"
+#include "theme/lumivex_theme_state_serializer_v1.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/effect/preset_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 
 using namespace zt1;
 
@@ -63,4 +65,38 @@ TEST_F(ProductPreset, SaveAndLoadRoundTrip)
     EXPECT_EQ(value_of("Strength"), 80.0f);
     EXPECT_EQ(value_of("Hue"), 40.0f);
     EXPECT_EQ(component->get_state(), saved);
+}
+
+TEST_F(ProductPreset, AStateWhoseThemeHoldsNumbersThatAreNotFiniteIsRefused)
+{
+    preset_manager presets(component);
+    const auto before = component->get_current_theme();
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(presets.save_preset("broken", false), preset_manager::save_written);
+
+    // The saved state with a theme record that blends into NaN in its place.
+    std::vector<std::uint8_t> state = component->get_state();
+    const std::size_t flag_at = state.size() - 1 - lumivex_theme_state_serializer_v1::get_state_size();
+    const auto bad = zt1::test::unusable_themes(0x0bad0002u).front();
+    ASSERT_TRUE(lumivex_theme_state_serializer_v1::write_theme_to_vector(*bad.theme, state, flag_at + 1));
+    state[flag_at] = 1;
+    std::string text = zt1::test::read_text(file_of("broken"));
+    const std::size_t open = text.find('[', text.find("\"plugin_state\""));
+    const std::size_t close = text.find(']', open);
+    ASSERT_NE(close, std::string::npos);
+    std::string bytes;
+    for (const std::uint8_t b : state) {
+        if (!bytes.empty()) bytes += ',';
+        bytes += std::to_string(b);
+    }
+    text.replace(open + 1, close - open - 1, bytes);
+    zt1::test::write_text(file_of("broken"), text);
+
+    set("Strength", 30.0f);
+    std::string message;
+    EXPECT_TRUE(presets.check_preset(file_of("broken"), message));
+    EXPECT_EQ(message, "An error occured when loading a saved theme.");
+    EXPECT_FALSE(presets.load_preset(file_of("broken")));
+    EXPECT_EQ(component->get_current_theme(), before);
+    EXPECT_EQ(value_of("Strength"), 30.0f) << "nothing of the preset was taken";
 }

@@ -10,8 +10,8 @@
 #endif
 #include <rapidjson/document.h>
 
-#include "preset_fixture.h"
 #include "effect/preset_text.h"
+#include "tests/effect/preset_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 
-#include "effect/effect_fixture.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 #include "theme/little_endian.h"
+#include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
 #include "theme/lumivex_vault.h"
-#include "theme/theme_test_tables.h"
 
 using namespace zt1;
 
@@ -147,6 +150,34 @@ TEST_F(EffectState, SetStateSelectsThemesByOrigin)
     EXPECT_EQ(embedded->get_name(), "Foreign Look");
     EXPECT_EQ(embedded->get_luts().size(), 2u);
     EXPECT_FALSE(component->has_theme(foreign->get_uuid()));
+}
+
+TEST_F(EffectState, ThemesWithNumbersThatAreNotFiniteAreRefusedAndTheThemeStays)
+{
+    set("Angle", 30.0f);
+    set("Strength", 100.0f);
+    const auto builtin = default_theme();
+    std::filesystem::create_directories(store_folder());
+    for (const auto& [what, bad] : zt1::test::unusable_themes(0x0bad0001u)) {
+        // In a host's or a preset's state: the record is unreadable.
+        const auto state = state_with(*bad);
+        std::string message;
+        EXPECT_TRUE(component->check_state(state, false, message)) << what;
+        EXPECT_EQ(message, unreadable) << what;
+        EXPECT_TRUE(component->set_state(state, true)) << what;
+        EXPECT_EQ(component->get_current_theme(), builtin) << what;
+
+        // As a file in the store folder: the store leaves it out.
+        ASSERT_TRUE(lumivex_theme_file_serializer_v1::write_theme_to_file(
+            *bad, store_folder() + "/theme_0bad0001.lvx"))
+            << what;
+        get_lumivex_vault()->fill_theme_collection_from_appdata();
+        EXPECT_FALSE(component->has_theme(bad->get_uuid())) << what;
+        EXPECT_EQ(component->get_current_theme(), builtin) << what;
+    }
+    render_setup();
+    for (const argb_color& e : component->get_table().entries())
+        ASSERT_TRUE(std::isfinite(e.r) && std::isfinite(e.g) && std::isfinite(e.b));
 }
 
 TEST_F(EffectState, ShortOrRefusedStatesLeaveTheThemeAlone)

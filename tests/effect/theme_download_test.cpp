@@ -6,12 +6,12 @@
 #include <sstream>
 #include <thread>
 
-#include "effect/effect_fixture.h"
-#include "support/loopback_http_server.h"
-#include "support/no_proxy_environment.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/no_proxy_environment.h"
+#include "tests/theme/theme_folder_fixture.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_vault.h"
-#include "theme/theme_folder_fixture.h"
 
 using namespace zt1;
 

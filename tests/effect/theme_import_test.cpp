@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "effect/effect_fixture.h"
+#include "tests/effect/effect_fixture.h"
+#include "tests/theme/theme_folder_fixture.h"
 #include "theme/lumivex_vault.h"
-#include "theme/theme_folder_fixture.h"
 
 using namespace zt1;
 

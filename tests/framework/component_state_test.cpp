@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/component_state.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

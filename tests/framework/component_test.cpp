@@ -3,7 +3,7 @@
 #include "framework/ccomponent_v1.h"
 #include "framework/tutorials_address.h"
 #include "platform/win32/shell.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

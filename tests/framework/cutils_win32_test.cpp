@@ -7,9 +7,9 @@
 
 #include "framework/cutils_win32.h"
 #include <functional>
-#include "platform/win32/windows.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/scoped_temp_folder.h"
+#include "platform/win32/windows.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 

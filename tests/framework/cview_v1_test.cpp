@@ -9,10 +9,10 @@
 #include "platform/vstgui/ccontrol.h"
 #include "platform/win32/debug_output.h"
 #include "platform/win32/screens.h"
-#include "platform/win32/windows.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/test_component.h"
-#include "support/window_mode.h"
+#include "platform/win32/windows.h"
+#include "tests/support/test_component.h"
+#include "tests/support/window_mode.h"
 
 using namespace zt1;
 

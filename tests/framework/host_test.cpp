@@ -2,7 +2,7 @@
 
 #include "framework/chost_v1.h"
 #include "framework/image.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

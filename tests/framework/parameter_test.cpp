@@ -7,7 +7,7 @@
 #include "framework/cparameter_color_v1.h"
 #include "framework/cparameter_continuous_v1.h"
 #include "framework/cparameter_integral_v1.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/cparameter_integral_v1.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

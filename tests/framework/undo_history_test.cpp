@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 using namespace zt1;
 using namespace zt1::fixtures;

@@ -11,7 +11,7 @@
 #include "framework/cutils_win32.h"
 #include "framework/module_instance.h"
 #include "platform/win32/windows.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 

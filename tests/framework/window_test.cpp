@@ -5,9 +5,9 @@
 
 #include "framework/module_instance.h"
 #include "framework/window_class.h"
-#include "platform/win32/windows.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/window_mode.h"
+#include "platform/win32/windows.h"
+#include "tests/support/window_mode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Command lines against an empty registry: what each prints and returns.
 #include <gtest/gtest.h>
 
-#include "installer/plugdrop_fixture.h"
 #include "installer/wide_text.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 namespace zt1::plugdrop::testing {
 namespace {

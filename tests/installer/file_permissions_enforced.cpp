@@ -1,4 +1,4 @@
-#include "installer/file_permissions_enforced.h"
+#include "tests/installer/file_permissions_enforced.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "installer/host_registry.h"
-#include "installer/plugdrop_fixture.h"
 #include "installer/registry_folder_scope.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 namespace zt1::plugdrop::testing {
 namespace {

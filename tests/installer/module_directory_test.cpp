@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "installer/plugdrop_fixture.h"
 #include "installer/wide_text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/win_error.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 namespace zt1::plugdrop::testing {
 namespace {

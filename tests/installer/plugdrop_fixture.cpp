@@ -1,4 +1,4 @@
-#include "installer/plugdrop_fixture.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 #include <algorithm>
 #include <cstring>

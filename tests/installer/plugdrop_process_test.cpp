@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "installer/plugdrop_fixture.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 extern char** environ;
 

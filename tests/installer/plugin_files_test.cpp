@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "installer/file_permissions_enforced.h"
-#include "installer/plugdrop_fixture.h"
+#include "tests/installer/file_permissions_enforced.h"
+#include "tests/installer/plugdrop_fixture.h"
 
 namespace zt1::plugdrop::testing {
 namespace {

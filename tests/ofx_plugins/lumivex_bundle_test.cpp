@@ -15,8 +15,10 @@
 #include "effect/create_ccomponent.h"
 #include "effect/lumivex.h"
 #include "framework/chost_v1.h"
-#include "hosts/ofx/host/ofx_test_host.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/theme/theme_test_tables.h"
+#include "theme/lumivex_theme_state_serializer_v1.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -76,7 +78,7 @@ protected:
     }
 
     test::scoped_temp_folder appdata;
-    ofx_test_host host;
+    plugin_host host;
 };
 
 TEST_F(LumivexBundle, TheRecordNamesTheProduct)
@@ -206,6 +208,37 @@ TEST_F(LumivexBundle, TheProductStateRoundTripsThroughBinaryStateParam)
     effect& second = instance_with(bounds, 32, {{"Angle", 45.0}, {"Strength", 60.0}}, text);
     EXPECT_EQ(stored_state(second), text);
     EXPECT_EQ(second.clip_at("Output").image()->pixel(2, 2), first.clip_at("Output").image()->pixel(2, 2));
+}
+
+TEST_F(LumivexBundle, AStateWhoseThemeHoldsNumbersThatAreNotFiniteKeepsTheCurrentTheme)
+{
+    const OfxRectI bounds{0, 0, 16, 8};
+    const std::vector<std::pair<const char*, double>> values = {{"Angle", 30.0}, {"Strength", 100.0}};
+    effect& plain = instance_with(bounds, 32, values);
+    ASSERT_EQ(host.render(plain, 0.0, bounds), kOfxStatOK);
+
+    // The product's state as a host would keep it, with a theme record in it
+    // that, were it taken, would blend into NaN.
+    std::shared_ptr<lumivex> product(create_ccomponent());
+    product->attach_host(std::make_shared<chost_v1>(std::weak_ptr<icomponent_v1>(product)));
+    std::vector<std::uint8_t> state = product->get_state();
+    const std::size_t flag_at = state.size() - 1 - lumivex_theme_state_serializer_v1::get_state_size();
+    const auto bad = test::unusable_themes(0x0bad0003u).front();
+    ASSERT_TRUE(lumivex_theme_state_serializer_v1::write_theme_to_vector(*bad.theme, state, flag_at + 1));
+    state[flag_at] = 1;
+    std::string text(sodium_base64_encoded_len(state.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), state.data(), state.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+
+    effect& loaded = instance_with(bounds, 32, values, text);
+    ASSERT_EQ(host.render(loaded, 0.0, bounds), kOfxStatOK);
+    auto& expected = *plain.clip_at("Output").image();
+    auto& got = *loaded.clip_at("Output").image();
+    for (int y = 0; y < bounds.y2; ++y)
+        for (int x = 0; x < bounds.x2; ++x) {
+            for (const double c : got.pixel(x, y)) ASSERT_TRUE(std::isfinite(c)) << x << "," << y;
+            ASSERT_EQ(got.pixel(x, y), expected.pixel(x, y)) << x << "," << y << ": the built-in theme stays";
+        }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxtest {
 
@@ -45,7 +45,7 @@ protected:
     static image_buffer::rgba pattern(int x, int y, int bits);
 
     debug_capture debug;
-    ofxhost::ofx_test_host host;
+    ofxhost::plugin_host host;
 };
 
 std::string bundle_path();

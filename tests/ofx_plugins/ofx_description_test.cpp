@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(OfxDescription, HostParametersWithTheirTypesDefaultsRangesAndSecrecy)
 
     auto& gui = set.at("Open GUI").properties();
     EXPECT_EQ(set.at("Open GUI").type(), kOfxParamTypePushButton);
-    EXPECT_EQ(gui.integer(kOfxParamPropEvaluateOnChange), 0);
+    EXPECT_FALSE(gui.has(kOfxParamPropEvaluateOnChange)) << "a push button holds no value";
+    EXPECT_TRUE(gui.written().empty());
 
     auto& state = set.at("binaryStateParam").properties();
     EXPECT_EQ(set.at("binaryStateParam").type(), kOfxParamTypeCustom);
@@ -100,6 +101,19 @@ TEST_F(OfxDescription, HostParametersWithTheirTypesDefaultsRangesAndSecrecy)
         EXPECT_EQ(set.at(name).properties().string(kOfxParamPropScriptName), name);
         EXPECT_EQ(set.at(name).properties().string(kOfxPropLabel), name);
     }
+
+    // The host is strict: a property outside a type's set would be refused
+    // and missing here.
+    using names_list = std::vector<std::string>;
+    const names_list ranged = {kOfxParamPropDefault,    kOfxParamPropMin,        kOfxParamPropMax,
+                               kOfxParamPropDisplayMin, kOfxParamPropDisplayMax, kOfxParamPropScriptName,
+                               kOfxPropLabel};
+    EXPECT_EQ(state.written(), (names_list{kOfxParamPropSecret, kOfxParamPropPersistant}));
+    EXPECT_EQ(strength.written(), ranged);
+    EXPECT_EQ(steps.written(), ranged);
+    EXPECT_EQ(bypass.written(),
+              (names_list{kOfxParamPropDefault, kOfxParamPropScriptName, kOfxPropLabel, kOfxParamPropSecret}));
+    EXPECT_EQ(tint.written(), (names_list{kOfxParamPropDefault, kOfxParamPropScriptName, kOfxPropLabel}));
 }
 
 TEST_F(OfxDescription, ARepeatedDescribeDefinesEachParameterOnce)
@@ -130,7 +144,7 @@ TEST_F(OfxDescriptionRefusing, AFailedDefinitionSetsNoPropertiesOnTheParameterDe
     EXPECT_EQ(names_of(set.all()), (std::vector<std::string>{"Open GUI", "Strength", "Bypass", "Tint"}));
     auto& gui = set.at("Open GUI").properties();
     EXPECT_EQ(gui.integer(kOfxParamPropSecret), 0);
-    EXPECT_EQ(gui.written(), std::vector<std::string>{kOfxParamPropEvaluateOnChange});
+    EXPECT_TRUE(gui.written().empty());
     auto& strength = set.at("Strength").properties();
     EXPECT_EQ(strength.real(kOfxParamPropDefault), 50.0);
     EXPECT_EQ(strength.real(kOfxParamPropMax), 100.0);

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 namespace zt1::ofxtest {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ofx/host/plugin_binary.h"
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
+#include "tools/ofx_host/plugin_binary.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -116,7 +116,7 @@ TEST_P(OfxLoadingWithout, TheLoadActionReportsWhetherTheHostLacksARequiredSuite)
     debug_capture debug;
     ofxhost::host_config config;
     config.*GetParam().switch_ = false;
-    ofxhost::ofx_test_host host(config);
+    ofxhost::plugin_host host(config);
     EXPECT_EQ(host.load(bundle_path()), GetParam().load_status);
     EXPECT_EQ(host.log().count("fetchSuite"), 7u) << "every suite is asked for";
     if (GetParam().load_status != kOfxStatOK) {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -144,6 +144,21 @@ TEST_F(OfxRender, ValuesAreReadAtTheRenderTime)
     ASSERT_EQ(host.render(e, 8.0, {0, 0, 1, 1}), kOfxStatOK);
     EXPECT_EQ(e.clip_at("Output").image()->pixel(0, 0)[0], 0.125);
     EXPECT_EQ(host.log().count("paramGetValueAtTime Strength 8"), 1u);
+}
+
+TEST_F(OfxRender, HostValuesBeyondFloatAreLimitedAndNaNIsIgnored)
+{
+    // red = red * Strength / 50: the value the component took shows in the pixel.
+    effect& e = one_pixel(32, {0.25, 0.5, 0.0, 1.0});
+    const struct {
+        double host_value;
+        double red;
+    } cases[] = {{1e300, 0.5}, {std::nan(""), 0.5}, {-1e300, 0.0}, {20.0, 0.1}, {-HUGE_VAL, 0.0}, {HUGE_VAL, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host_value);
+        e.params().at("Strength").set_reals({c.host_value});
+        EXPECT_FLOAT_EQ(rendered(e)[0], c.red);
+    }
 }
 
 TEST_F(OfxRender, EmptyWindowsAndMissingImagesFailUnlessTheHostIsAborting)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ofx_bundle_fixture.h"
+#include "tests/ofx_plugins/ofx_bundle_fixture.h"
 
 namespace zt1::ofxtest {
 namespace {
@@ -70,7 +70,9 @@ TEST_F(OfxState, TheStateTravelsFromOneInstanceToAnotherThroughTheHostParameter)
 TEST_F(OfxState, TextThatIsNotExactBase64IsNotLoaded)
 {
     const auto fresh = decoded(stored_state(instance_holding("", 50.0))).back();
-    for (const char* text : {"", "QUJ", "QUJD\n", " QUJD", "QU=D", "QUJD=", "QUJ*", "Q===", "QUJDRA"}) {
+    // Bytes outside the alphabet too: above 0x7F, as in UTF-8 text.
+    for (const char* text : {"", "QUJ", "QUJD\n", " QUJD", "QU=D", "QUJD=", "QUJ*", "Q===", "QUJDRA", "QUJ\x80",
+                             "QU\xc3\x84", "\xffQUJDRA==", "QUJDRA=\xbd"}) {
         SCOPED_TRACE(text);
         debug.text();
         const std::size_t before = debug.count("Stored state not loaded: status 3");

@@ -11,10 +11,10 @@
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_property_suite.h"
 #include "platform/pssdk/ps_status_codes.h"
-#include "ps_filter_fixture.h"
 #include "ps_plugins/ps_param_key.h"
 #include "ps_plugins/ps_persistent_state.h"
 #include "ps_plugins/ps_plugin_identity.h"
+#include "tests/ps_plugins/ps_filter_fixture.h"
 
 // Huge requests in the allocation test must fail, not abort the process.
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()

@@ -1,4 +1,4 @@
-#include "ps_filter_fixture.h"
+#include "tests/ps_plugins/ps_filter_fixture.h"
 
 #include <dlfcn.h>
 

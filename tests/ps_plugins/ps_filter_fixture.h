@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/icomponent_v1.h"
-#include "hosts/ps/ps_fake_host.h"
-#include "support/recording_host.h"
+#include "tests/hosts/ps/ps_fake_host.h"
+#include "tests/support/recording_host.h"
 
 namespace zt1::test {
 

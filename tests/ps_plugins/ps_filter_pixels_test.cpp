@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/pssdk/ps_status_codes.h"
-#include "ps_filter_fixture.h"
 #include "ps_plugins/ps_param_key.h"
+#include "tests/ps_plugins/ps_filter_fixture.h"
 
 namespace zt1::test {
 namespace {

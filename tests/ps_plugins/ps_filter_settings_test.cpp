@@ -3,9 +3,9 @@
 
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
-#include "ps_filter_fixture.h"
 #include "ps_plugins/ps_param_key.h"
 #include "ps_plugins/ps_script_params.h"
+#include "tests/ps_plugins/ps_filter_fixture.h"
 
 namespace zt1::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hosts/ps/ps_handle_heap.h"
+#include "tests/hosts/ps/ps_handle_heap.h"
 
 namespace zt1 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/export.h"
 #include "ps_plugins/ps_component_factory.h"
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/fake_view.h"
+#include "tests/support/fake_view.h"
 
 namespace zt1::fixtures {
 

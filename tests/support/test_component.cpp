@@ -1,4 +1,4 @@
-#include "support/test_component.h"
+#include "tests/support/test_component.h"
 
 namespace zt1::fixtures {
 

@@ -10,8 +10,8 @@
 #include "framework/cparameter_color_v1.h"
 #include "framework/cparameter_continuous_v1.h"
 #include "framework/cparameter_integral_v1.h"
-#include "support/fake_view.h"
-#include "support/recording_host.h"
+#include "tests/support/fake_view.h"
+#include "tests/support/recording_host.h"
 
 namespace zt1::fixtures {
 

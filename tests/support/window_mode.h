@@ -23,6 +23,14 @@ protected:
     }
 };
 
+// A test that only means something on an X server (skipped without one).
+class display_only : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!zt1::win32::test::has_display()) GTEST_SKIP() << "no X server";
+    }
+};
+
 inline std::string mode_name(const ::testing::TestParamInfo<bool>& info) { return info.param ? "x11" : "headless"; }
 
 }  // namespace zt1::test

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/get_utils.h"
+#include "tests/theme/temp_folder.h"
 #include "theme/lumivex_vault.h"
-#include "temp_folder.h"
 
 using namespace zt1;
 

@@ -19,8 +19,8 @@
 
 #include <unistd.h>
 
-#include "support/loopback_http_server.h"
-#include "support/no_proxy_environment.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/no_proxy_environment.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_theme_v1.h"
 #include "theme/lumivex_web_client_v1.h"

@@ -4,8 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lut_argb_dynamic.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lut_argb.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using zt1::test::float_bits;

@@ -17,8 +17,8 @@
 #endif
 #include <sys/resource.h>
 
+#include "tests/theme/temp_folder.h"
 #include "theme/lut_files.h"
-#include "temp_folder.h"
 
 using namespace zt1;
 
@@ -229,13 +229,66 @@ TEST(CubeReader, EdgeDomainAndValuesFromTheFileAreChecked)
         "ERROR while loading CUBE LUT: Domain minimum and maximum must differ.");
     for (const char* v : {"nan 0 0", "0 inf 0", "0 0 -infinity"})
         expect_read_throws<std::logic_error>(dir, "nonfinite.cube", cube_with_head("LUT_3D_SIZE 2\n0 0 0\n", v, 7),
-                                             "ERROR while loading CUBE LUT: Values must be finite numbers.");
+                                             "ERROR while loading CUBE LUT: Line 3: Values must be finite numbers.");
     expect_read_throws<std::logic_error>(dir, "nandomain.cube", "DOMAIN_MAX nan 1 1\n0 0 0\n");
 
     // 256 is still fine (and a file that short fails only for its missing values).
     expect_read_throws<std::logic_error>(
         dir, "n256.cube", "LUT_3D_SIZE 256\n0 0 0\n",
         "ERROR while loading CUBE LUT: Less values than dimension^3 are not supported.");
+}
+
+TEST(CubeReader, ParseFailuresNameTheLine)
+{
+    test::temp_folder dir;
+    const std::string head = "# made by hand\nLUT_3D_SIZE 2\n";
+    expect_read_throws<std::invalid_argument>(dir, "text.cube", head + "0 0 0\n0 x 0\n",
+                                              "ERROR while loading CUBE LUT: Line 4: A value is not a number.");
+    expect_read_throws<std::invalid_argument>(dir, "twospaces.cube", head + "0  0 0\n",
+                                              "ERROR while loading CUBE LUT: Line 3: A value is not a number.");
+    expect_read_throws<std::out_of_range>(dir, "big.cube", head + "0 0 0\n0 0 0\n1e99 0 0\n",
+                                          "ERROR while loading CUBE LUT: Line 5: A value is out of range.");
+    expect_read_throws<std::invalid_argument>(dir, "size.cube", "\n\nLUT_3D_SIZE two\n",
+                                              "ERROR while loading CUBE LUT: Line 3: A value is not a whole number.");
+    expect_read_throws<std::out_of_range>(dir, "nosize.cube", "LUT_3D_SIZE\n0 0 0\n",
+                                          "ERROR while loading CUBE LUT: Line 1: Too few values.");
+    expect_read_throws<std::out_of_range>(dir, "domain.cube", "TITLE \"t\"\nDOMAIN_MIN 0 0\n0 0 0\n",
+                                          "ERROR while loading CUBE LUT: Line 2: Too few values.");
+    expect_read_throws<std::invalid_argument>(dir, "word.3dl", "# ramp\n0 1023\n0 0 0\n0 zero 0\n",
+                                              "ERROR while loading 3DL LUT: Line 4: A value is not a number.");
+}
+
+TEST(CubeReader, FilesAsOtherToolsWriteThemReadOrAreRefused)
+{
+    test::temp_folder dir;
+    // A byte-order mark before the size line: the size still counts.
+    bool ok = false;
+    const lut_argb_dynamic marked = read_cube_lut(dir.write("bom.cube", "\xEF\xBB\xBF" + std::string(cube_edge2)), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(marked.edge, 2u);
+    EXPECT_EQ(marked.get_point(1, 1, 0), (argb_color{1, 1, 1, 0}));
+    const lut_argb_dynamic ramp =
+        read_3dl_lut(dir.write("bom.3dl", "\xEF\xBB\xBF" "0 1023\n" + cube_with_head("", "1023 0 0", 8)), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ramp.edge, 2u) << "the marked first line is the input ramp";
+
+    // A 1D shaper before the cube: its rows would be taken for the cube's.
+    expect_read_throws<std::logic_error>(
+        dir, "shaper.cube", "LUT_1D_SIZE 2\nLUT_3D_SIZE 2\n0 0 0\n1 1 1\n" + std::string(cube_edge2).substr(14),
+        "ERROR while loading CUBE LUT: A 1D shaper (LUT_1D_SIZE) together with a 3D table (LUT_3D_SIZE) is not "
+        "supported.");
+
+    // A domain whose span overflows would turn finite values into NaN.
+    expect_read_throws<std::logic_error>(
+        dir, "wide.cube",
+        cube_with_head("DOMAIN_MIN -3e38 0 0\nDOMAIN_MAX 3e38 1 1\nLUT_3D_SIZE 2\n", "3e38 0 0", 8),
+        "ERROR while loading CUBE LUT: The domain's span must be a finite number.");
+    const lut_argb_dynamic wide =
+        read_cube_lut(dir.write("wideok.cube", cube_with_head("DOMAIN_MIN -1e30 0 0\nDOMAIN_MAX 1e30 1 1\nLUT_3D_SIZE 2\n",
+                                                             "1e30 0 0", 8)),
+                      &ok);
+    EXPECT_TRUE(ok);
+    for (const argb_color& p : wide.points) EXPECT_TRUE(std::isfinite(p.r));
 }
 
 TEST(CubeReader, ThirdPartyFileOfSize33ReadsAndResamples)
@@ -335,7 +388,7 @@ TEST(ThreeDlReader, MalformedFilesThrow)
     expect_read_throws<std::logic_error>(dir, "one.3dl", "0\n0 0 0\n", edge);
     expect_read_throws<std::logic_error>(dir, "many.3dl", ramp300 + "\n0 0 0\n", edge);
     expect_read_throws<std::logic_error>(dir, "nan.3dl", "0 1023\n0 0 0\nnan 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n",
-                                         "ERROR while loading 3DL LUT: Values must be finite numbers.");
+                                         "ERROR while loading 3DL LUT: Line 3: Values must be finite numbers.");
     std::string falling = "2000 5\n";
     for (int i = 0; i < 8; ++i) falling += "0 0 0\n";
     expect_read_throws<std::logic_error>(dir, "falling.3dl", falling, "ERROR while loading 3DL LUT: The input ramp must rise.");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_v1.h"
-#include "theme_test_tables.h"
+#include "theme/theme_table_values.h"
 
 using namespace zt1;
 
@@ -114,6 +116,40 @@ TEST(ThemeBlending, CoincidentNeighboursAddTheLowerAloneWithFullStrength)
         theme.apply_theme_luts(t, 200.0f, 0.8f);
         EXPECT_TRUE(all_finite(t));
         EXPECT_TRUE(test::tables_identical(t, expected({{luts[0].lut.get(), 0.8f}})));
+    }
+}
+
+TEST(ThemeBlending, EveryTableFromNumbersTheReadersAcceptIsFinite)
+{
+    // The extremes a theme may hold: anchors at the largest floats, close and
+    // coincident angles, a post-processing table at the widest spread.
+    auto huge = test::random_table(91), negative = test::random_table(93);
+    for (std::size_t i = 0; i < huge->size(); ++i) {
+        (*huge)[i].r = FLT_MAX;
+        (*negative)[i].b = -FLT_MAX;
+    }
+    auto wide = test::random_table(92);
+    for (std::size_t i = 0; i < wide->size(); ++i) (*wide)[i].g = i % 3 ? max_table_spread / 2 : -max_table_spread / 2;
+    ASSERT_TRUE(is_usable_table(*huge));
+    ASSERT_TRUE(is_usable_table(*negative));
+    ASSERT_TRUE(is_usable_table(*wide));
+    auto beyond = std::make_shared<lut_argb<32>>(*wide);
+    (*beyond)[1].g = std::nextafter(max_table_spread / 2, FLT_MAX);
+    (*beyond)[2].g = -(*beyond)[1].g;
+    EXPECT_FALSE(is_usable_table(*beyond)) << "just beyond the spread";
+
+    for (auto angles : {std::initializer_list<float>{100.0f, 100.00001f}, {0.0f, 360.0f}, {-1e30f, 1e30f, 7.0f}}) {
+        lumivex_theme_v1 theme("extremes", 1, 5);
+        bool flip = false;
+        for (float a : angles) theme.add_anchor_lut((flip = !flip) ? huge : negative, a);
+        theme.set_post_processing_lut(wide);
+        for (const float angle : {0.0f, 50.0f, 100.0f, 100.000005f, 359.99997f, 360.0f})
+            for (const float strength : {0.0f, 0.5f, 1.0f})
+                for (const float factor : {0.0f, 1.0f, 2.0f}) {
+                    lut_argb<32> t = identity();
+                    theme.apply_theme(t, angle, strength, factor, factor, factor);
+                    ASSERT_TRUE(all_finite(t)) << angle << " " << strength << " " << factor;
+                }
     }
 }
 

@@ -3,14 +3,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using serializer = lumivex_theme_file_serializer_v1;
@@ -219,6 +220,21 @@ TEST(ThemeFileSerializer, PostProcessingRecordNeedsAPositiveAngle)
     }
 }
 
+TEST(ThemeFileSerializer, APostProcessingRecordThatIsNotUsedMayHoldAnything)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto good = test::random_table(81);
+    auto nan_data = std::make_shared<lut_argb<32>>(*good);
+    (*nan_data)[5].b = nan;
+    for (const float angle : {-1.0f, 0.0f, nan}) {
+        lumivex_theme_v1 read;
+        EXPECT_TRUE(serializer::read_theme_from_vector(
+            read, file_bytes(3, 1, 1, "", "p", {{angle, nan_data}, {10.0f, good}, {90.0f, good}}), 0))
+            << angle;
+        EXPECT_FALSE(read.get_post_processing_lut());
+    }
+}
+
 TEST(ThemeFileSerializer, ReadsFromAnOffsetIntoAVectorAndFromFiles)
 {
     temp_dir dir;
@@ -245,7 +261,7 @@ TEST(ThemeFileSerializer, ReadsFromAnOffsetIntoAVectorAndFromFiles)
     EXPECT_FALSE(serializer::write_theme_to_file(theme, (dir.path / "no" / "such" / "x.lvx").string()));
 }
 
-TEST(ThemeFileSerializer, DamagedHeadersAreRefusedAndTheThemeIsUntouched)
+TEST(ThemeFileSerializer, DamagedHeadersAndNumbersThatAreNotFiniteAreRefusedAndTheThemeIsUntouched)
 {
     const auto good = write_bytes(sample_theme(true));
     const auto tiny = file_bytes(3, 1, 1, "", "n", {});  // name length at 20, count at 23
@@ -253,7 +269,7 @@ TEST(ThemeFileSerializer, DamagedHeadersAreRefusedAndTheThemeIsUntouched)
         std::copy(with.begin(), with.end(), v.begin() + std::ptrdiff_t(at));
         return v;
     };
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+    std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
         {"magic", corrupt(good, 0, {'1', 'v', 's', 'l'})},
         {"format 0", corrupt(good, 4, {0, 0, 0, 0})},
         {"background length beyond the data", corrupt(good, 16, {0xff, 0xff, 0xff, 0xff})},
@@ -263,6 +279,11 @@ TEST(ThemeFileSerializer, DamagedHeadersAreRefusedAndTheThemeIsUntouched)
         {"record count beyond the data", corrupt(good, 39, {0xff, 0xff})},
         {"one record too many", corrupt(good, 39, {5, 0})},
     };
+    for (const auto& [what, bad] : test::unusable_themes(0xbad)) cases.emplace_back(what, write_bytes(*bad));
+    // Older formats have no post-processing record: record 0 is an anchor and checked as one.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto anchor = test::random_table(81);
+    cases.emplace_back("format 2, record 0 at NaN", file_bytes(2, 1, 1, "", "o", {{nan, anchor}, {90.0f, anchor}}));
     for (const auto& [what, bytes] : cases) {
         lumivex_theme_v1 theme("before", 4, 77);
         EXPECT_FALSE(serializer::read_theme_from_vector(theme, bytes, 0)) << what;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/theme/temp_folder.h"
 
 namespace zt1::test {
 

@@ -8,8 +8,8 @@
 
 #include "framework/object_id.h"
 #include "platform/win32/debug_output.h"
+#include "tests/theme/theme_folder_fixture.h"
 #include "theme/lumivex_vault.h"
-#include "theme_folder_fixture.h"
 
 using namespace zt1;
 

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "framework/simd_level.h"
-#include "theme/lumivex_theme_v1.h"
 #include "tests/theme/theme_test_tables.h"
+#include "theme/lumivex_theme_v1.h"
 
 using namespace zt1;
 

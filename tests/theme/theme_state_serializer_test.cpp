@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using state = lumivex_theme_state_serializer_v1;
@@ -147,7 +148,7 @@ TEST(ThemeStateSerializer, SizeBoundsAndResizing)
     EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, ~std::uint64_t(0)));
 }
 
-TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
+TEST(ThemeStateSerializer, DamagedRecordsAndNumbersThatAreNotFiniteAreRefusedAndTheThemeIsUntouched)
 {
     std::vector<std::uint8_t> good;
     ASSERT_TRUE(state::write_theme_to_vector(theme_with(4, true), good, 0));
@@ -156,13 +157,18 @@ TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
         std::copy(patch.begin(), patch.end(), v.begin() + std::ptrdiff_t(at));
         return v;
     };
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+    std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
         {"magic", with(0, {'1', 'v', 'x', 'l'})},
         {"version 0", with(4, {0, 0, 0, 0})},
         {"count 0", with(114, {0, 0})},
         {"count 12", with(114, {12, 0})},
         {"count 65535", with(114, {0xff, 0xff})},
     };
+    for (const auto& [what, bad] : test::unusable_themes(0xbad)) {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(state::write_theme_to_vector(*bad, bytes, 0)) << what;
+        cases.emplace_back(what, std::move(bytes));
+    }
     for (const auto& [what, bytes] : cases) {
         lumivex_theme_v1 theme("keep", 9, 99);
         EXPECT_FALSE(state::read_theme_from_vector(theme, bytes, 0)) << what;
@@ -171,6 +177,22 @@ TEST(ThemeStateSerializer, DamagedRecordsAreRefusedAndTheThemeIsUntouched)
         EXPECT_TRUE(theme.get_luts().empty()) << what;
         EXPECT_FALSE(theme.get_post_processing_lut()) << what;
     }
+}
+
+TEST(ThemeStateSerializer, DataThatIsNotUsedMayHoldAnything)
+{
+    // An absent post-processing table, free slots.
+    lumivex_theme_v1 fine = theme_with(2, false);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(state::write_theme_to_vector(fine, bytes, 0));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + records_at + 8, &nan, 4);                    // record 0's data, angle -1
+    std::memcpy(bytes.data() + records_at + 3 * record_size, &nan, 4);      // slot 3's angle
+    std::memcpy(bytes.data() + records_at + 4 * record_size + 8, &nan, 4);  // slot 4's data
+    lumivex_theme_v1 read;
+    ASSERT_TRUE(state::read_theme_from_vector(read, bytes, 0));
+    EXPECT_EQ(read.get_luts().size(), 2u);
+    EXPECT_FALSE(read.get_post_processing_lut());
 }
 
 TEST(ThemeStateSerializer, OlderVersionsReadEveryRecordAsAnAnchor)

@@ -12,10 +12,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "tests/theme/theme_folder_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_vault.h"
-#include "theme_folder_fixture.h"
-#include "theme_test_tables.h"
 
 using namespace zt1;
 using serializer = lumivex_theme_file_serializer_v1;

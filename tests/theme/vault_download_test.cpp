@@ -6,9 +6,9 @@
 #include <atomic>
 #include <future>
 
-#include "download_fixture.h"
+#include "tests/theme/download_fixture.h"
+#include "tests/theme/theme_folder_fixture.h"
 #include "theme/lumivex_vault.h"
-#include "theme_folder_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;
@@ -146,7 +146,6 @@ TEST_F(VaultDownload, ARoutineThatHoldsTheStoreDoesNotKeepItAlive)
     // The run drops its routine, the routine the store, the store its client.
     EXPECT_TRUE(wait_until([&] { return watch.expired(); }));
     EXPECT_TRUE(called);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(fs::exists(store() / final_name(0xa1b2)));
 }
 

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "download_fixture.h"
+#include "tests/theme/download_fixture.h"
 
 using namespace zt1;
 using namespace zt1::test;

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "download_fixture.h"
+#include "tests/theme/download_fixture.h"
 #include "theme/theme_server_address.h"
 
 using namespace zt1;

@@ -7,7 +7,8 @@
 #include <future>
 #include <stdexcept>
 
-#include "download_fixture.h"
+#include "tests/theme/download_fixture.h"
+#include "tests/theme/theme_test_tables.h"
 
 using namespace zt1;
 using namespace zt1::test;
@@ -100,11 +101,15 @@ TEST_F(WebClientRun, AFileThatIsNotTheRequestedThemeLeavesTheStoredThemeUntouche
         const char* what;
         std::string body;
     };
+    std::ostringstream not_finite;
+    ASSERT_TRUE(lumivex_theme_file_serializer_v1::write_theme_to_stream(*unusable_themes(0xa1b2).front().theme,
+                                                                        not_finite));
     const std::vector<served> cases = {
         {"an HTML page with status 200", "<html><body>Service temporarily unavailable</body></html>"},
         {"a theme file cut short", full.substr(0, full.size() - 1)},
         {"the theme of another uid", theme_file_bytes(0xb2c3, 3)},
         {"nothing", ""},
+        {"the theme with a table of NaN", not_finite.str()},
     };
     for (const auto& c : cases) {
         write_file(folder / final_name(0xa1b2), stored);
@@ -302,7 +307,5 @@ TEST_F(WebClientRun, TheRoutineMayThrowOrHoldTheLastReferenceToTheClient)
     ASSERT_TRUE(shared->schedule_theme_download({{0xa1b2, 2}}, true, [keep = shared] {}));
     shared.reset();
     EXPECT_TRUE(wait_until([&] { return watch.expired(); }));
-    // Let the detached thread finish before the process ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(same_bytes(read_file(folder / final_name(0xa1b2)), theme_file_bytes(0xa1b2, 1)));
 }

@@ -1,12 +1,11 @@
 // lumivex_render run as a user runs it, on the test bundle: a PNG in, the
 // rendered PNG out, and clear errors for bad command lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
-#include "support/scoped_temp_folder.h"
+#include "tests/support/run_command.h"
+#include "tests/support/scoped_temp_folder.h"
 #include "tools/image_io/png_file.h"
 #include "tools/render_host/render_options.h"
 
@@ -14,19 +13,8 @@ namespace {
 
 using namespace zt1::tools;
 
-struct run_result {
-  int status;
-  std::string output;
-};
-
-run_result run(const std::string& arguments) {
-  const std::string command = std::string(LUMIVEX_RENDER_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string text;
-  char buffer[256];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  const int status = pipe ? ::pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+zt1::test::command_result run(const std::string& arguments) {
+  return zt1::test::run_command(std::string(LUMIVEX_RENDER_TOOL) + " " + arguments);
 }
 
 TEST(RenderTool, RendersAPictureThroughThePluginWithTheGivenValues) {

@@ -1,4 +1,4 @@
-#include "builtin_theme/builtin_theme_looks.h"
+#include "tools/builtin_theme/builtin_theme_looks.h"
 
 #include "theme/lumivex_theme_v1.h"
 

@@ -1,4 +1,4 @@
-#include "builtin_theme/colour_wheel_png.h"
+#include "tools/builtin_theme/colour_wheel_png.h"
 
 #include <cairo.h>
 
@@ -9,19 +9,14 @@
 #include <stdexcept>
 
 #include "theme/lumivex_theme_v1.h"
+#include "tools/image_io/cairo_handles.h"
 
 namespace zt1::builtin_theme {
 
 namespace {
 
-struct surface_deleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct context_deleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using surface_ptr = std::unique_ptr<cairo_surface_t, surface_deleter>;
-using context_ptr = std::unique_ptr<cairo_t, context_deleter>;
+using tools::context_ptr;
+using tools::surface_ptr;
 
 std::uint32_t to_byte(float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)); }
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "builtin_theme/builtin_theme_looks.h"
-#include "builtin_theme/colour_wheel_png.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_theme_v1.h"
+#include "tools/builtin_theme/builtin_theme_looks.h"
+#include "tools/builtin_theme/colour_wheel_png.h"
 
 int main(int argc, char** argv)
 {

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
+
+#include "tools/image_io/cairo_handles.h"
 
 namespace zt1::tools {
 namespace {
-
-using surface_ptr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 std::uint32_t to_byte(float v) {
   if (std::isnan(v)) v = 0.0f;
@@ -22,14 +21,14 @@ std::uint32_t to_byte(float v) {
 }  // namespace
 
 rgba_image load_png(const std::filesystem::path& path) {
-  surface_ptr file(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+  surface_ptr file(cairo_image_surface_create_from_png(path.c_str()));
   if (cairo_status_t status = cairo_surface_status(file.get()); status != CAIRO_STATUS_SUCCESS)
     throw png_error("cannot read PNG " + path.string() + ": " + cairo_status_to_string(status));
   const int width = cairo_image_surface_get_width(file.get());
   const int height = cairo_image_surface_get_height(file.get());
 
   // Draw whatever format cairo chose (RGB24, A8, ...) onto ARGB32 to read one layout.
-  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   cairo_t* cr = cairo_create(argb.get());
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, file.get(), 0, 0);
@@ -63,8 +62,7 @@ void save_png(const std::filesystem::path& path, const rgba_image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4)
     throw png_error("cannot write PNG " + path.string() + ": the picture is empty or malformed");
-  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height),
-                   cairo_surface_destroy);
+  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height));
   if (cairo_status_t status = cairo_surface_status(argb.get()); status != CAIRO_STATUS_SUCCESS)
     throw png_error("cannot write PNG " + path.string() + ": " + cairo_status_to_string(status));
   cairo_surface_flush(argb.get());

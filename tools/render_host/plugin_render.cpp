@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::tools {
 
@@ -28,7 +28,7 @@ rgba_image render_through_plugin(const std::string& plugin, const rgba_image& pi
                                  const std::map<std::string, double>& values) {
   using namespace ofxhost;
   if (picture.width <= 0 || picture.height <= 0) throw render_error("the picture is empty");
-  ofx_test_host host;
+  plugin_host host;
   try {
     check(host.load(plugin), "loading the plug-in");
   } catch (const load_error& e) {

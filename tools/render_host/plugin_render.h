@@ -1,5 +1,5 @@
 #pragma once
-// One picture rendered through an OpenFX plug-in by the test host, as a host
+// One picture rendered through an OpenFX plug-in by the OpenFX host, as a host
 // application would: load, describe, one filter instance with the given
 // parameter values, one render of the whole picture at time 0.
 #include <map>

@@ -1,7 +1,7 @@
-#include "hosts/aex/fake_host_fixture.h"
 #include "platform/aesdk/aegp_suites.h"
 #include "platform/aesdk/pf_suites.h"
 #include "platform/aesdk/suite_cache.h"
+#include "tests/hosts/aex/fake_host_fixture.h"
 
 using namespace zt1::fake_aex;
 using namespace zt1::fake_aex::testing;

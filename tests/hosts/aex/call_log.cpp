@@ -1,4 +1,4 @@
-#include "hosts/aex/call_log.h"
+#include "tests/hosts/aex/call_log.h"
 
 namespace zt1::fake_aex {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "hosts/aex/pixel_world.h"
 #include "platform/aesdk/pf_param_def.h"
+#include "tests/hosts/aex/pixel_world.h"
 
 namespace zt1::fake_aex {
 

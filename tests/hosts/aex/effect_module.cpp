@@ -1,4 +1,4 @@
-#include "hosts/aex/effect_module.h"
+#include "tests/hosts/aex/effect_module.h"
 
 #include <dlfcn.h>
 

@@ -1,11 +1,11 @@
-#include "hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/fake_aex_host.h"
 
 #include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "hosts/aex/host_callbacks.h"
+#include "tests/hosts/aex/host_callbacks.h"
 
 namespace zt1::fake_aex {
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "hosts/aex/call_log.h"
-#include "hosts/aex/effect_instance.h"
-#include "hosts/aex/effect_module.h"
-#include "hosts/aex/host_aegp.h"
-#include "hosts/aex/host_handles.h"
-#include "hosts/aex/host_iteration.h"
-#include "hosts/aex/host_suites.h"
-#include "hosts/aex/host_worlds.h"
 #include "platform/aesdk/ae_constants.h"
 #include "platform/aesdk/pf_entry_point.h"
+#include "tests/hosts/aex/call_log.h"
+#include "tests/hosts/aex/effect_instance.h"
+#include "tests/hosts/aex/effect_module.h"
+#include "tests/hosts/aex/host_aegp.h"
+#include "tests/hosts/aex/host_handles.h"
+#include "tests/hosts/aex/host_iteration.h"
+#include "tests/hosts/aex/host_suites.h"
+#include "tests/hosts/aex/host_worlds.h"
 
 namespace zt1::fake_aex {
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_scenarios.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_scenarios.h"
 
 namespace zt1::fake_aex::testing {
 

@@ -1,15 +1,15 @@
-#include "hosts/aex/host_aegp.h"
+#include "tests/hosts/aex/host_aegp.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "hosts/aex/call_log.h"
-#include "hosts/aex/effect_instance.h"
-#include "hosts/aex/fake_aex_host.h"
-#include "hosts/aex/host_worlds.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
+#include "tests/hosts/aex/effect_instance.h"
+#include "tests/hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/host_worlds.h"
 
 namespace zt1::fake_aex {
 

@@ -1,4 +1,4 @@
-#include "hosts/aex/host_callbacks.h"
+#include "tests/hosts/aex/host_callbacks.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "hosts/aex/fake_aex_host.h"
 #include "platform/aesdk/aegp_suites.h"
 #include "platform/aesdk/pf_suites.h"
+#include "tests/hosts/aex/fake_aex_host.h"
 
 namespace zt1::fake_aex {
 

@@ -1,4 +1,4 @@
-#include "hosts/aex/host_handles.h"
+#include "tests/hosts/aex/host_handles.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "hosts/aex/call_log.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
 
 namespace zt1::fake_aex {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "hosts/aex/call_log.h"
-#include "hosts/aex/host_handles.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
+#include "tests/hosts/aex/host_handles.h"
 
 using namespace zt1::fake_aex;
 

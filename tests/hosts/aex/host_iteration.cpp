@@ -1,4 +1,4 @@
-#include "hosts/aex/host_iteration.h"
+#include "tests/hosts/aex/host_iteration.h"
 
 #include <algorithm>
 #include <thread>
@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "hosts/aex/call_log.h"
-#include "hosts/aex/fake_aex_host.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
+#include "tests/hosts/aex/fake_aex_host.h"
 
 namespace zt1::fake_aex {
 

@@ -1,4 +1,4 @@
-#include "hosts/aex/host_scenarios.h"
+#include "tests/hosts/aex/host_scenarios.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "hosts/aex/fake_aex_host.h"
+#include "tests/hosts/aex/fake_aex_host.h"
 
 namespace zt1::fake_aex {
 

@@ -1,10 +1,10 @@
-#include "hosts/aex/host_suites.h"
+#include "tests/hosts/aex/host_suites.h"
 
 #include <fmt/format.h>
 
-#include "hosts/aex/call_log.h"
-#include "hosts/aex/fake_aex_host.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
+#include "tests/hosts/aex/fake_aex_host.h"
 
 namespace zt1::fake_aex {
 

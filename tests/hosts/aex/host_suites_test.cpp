@@ -1,5 +1,5 @@
-#include "hosts/aex/fake_host_fixture.h"
 #include "platform/aesdk/pf_suites.h"
+#include "tests/hosts/aex/fake_host_fixture.h"
 
 using namespace zt1::fake_aex;
 using namespace zt1::fake_aex::testing;

@@ -1,9 +1,9 @@
-#include "hosts/aex/host_worlds.h"
+#include "tests/hosts/aex/host_worlds.h"
 
 #include <fmt/format.h>
 
-#include "hosts/aex/call_log.h"
 #include "platform/aesdk/ae_constants.h"
+#include "tests/hosts/aex/call_log.h"
 
 namespace zt1::fake_aex {
 

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "hosts/aex/pixel_world.h"
 #include "platform/aesdk/aegp_suites.h"
+#include "tests/hosts/aex/pixel_world.h"
 
 namespace zt1::fake_aex {
 

@@ -1,6 +1,6 @@
-#include "hosts/aex/fake_host_fixture.h"
 #include "platform/aesdk/pf_suites.h"
 #include "platform/aesdk/suite_cache.h"
+#include "tests/hosts/aex/fake_host_fixture.h"
 
 using namespace zt1::fake_aex;
 using namespace zt1::fake_aex::testing;

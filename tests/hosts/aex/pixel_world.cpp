@@ -1,4 +1,4 @@
-#include "hosts/aex/pixel_world.h"
+#include "tests/hosts/aex/pixel_world.h"
 
 #include <algorithm>
 #include <cstring>

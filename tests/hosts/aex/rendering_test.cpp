@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "hosts/aex/fake_host_fixture.h"
+#include "tests/hosts/aex/fake_host_fixture.h"
 
 using namespace zt1::fake_aex;
 using namespace zt1::fake_aex::testing;

@@ -13,13 +13,13 @@
 #include "platform/ofx/ofx_multithread.h"
 #include "platform/ofx/ofx_param.h"
 #include "platform/ofx/ofx_property.h"
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxhost {
 namespace {
 
 template <class Suite>
-const Suite* fetch(ofx_test_host& host, const char* name) {
+const Suite* fetch(plugin_host& host, const char* name) {
   OfxHost* h = host.ofx_host();
   return static_cast<const Suite*>(h->fetchSuite(h->host, name, 1));
 }
@@ -33,7 +33,7 @@ TEST(HostSuites, EachSuiteCanBeSwitchedOffAndOnlyVersionOneIsOffered) {
                         &config.memory_suite,      &config.multithread_suite,  &config.message_suite,
                         &config.interact_suite};
     *switches[off] = false;
-    ofx_test_host host(config);
+    plugin_host host(config);
     OfxHost* h = host.ofx_host();
     for (int i = 0; i < 7; ++i)
       EXPECT_EQ(h->fetchSuite(h->host, names[i], 1) == nullptr, i == off) << names[i] << " with " << names[off] << " off";
@@ -45,13 +45,13 @@ TEST(HostSuites, EachSuiteCanBeSwitchedOffAndOnlyVersionOneIsOffered) {
 }
 
 TEST(HostSuites, OneHostAtATime) {
-  ofx_test_host host;
-  EXPECT_THROW(ofx_test_host second, std::logic_error);
-  EXPECT_EQ(ofx_test_host::current(), &host);
+  plugin_host host;
+  EXPECT_THROW(plugin_host second, std::logic_error);
+  EXPECT_EQ(plugin_host::current(), &host);
 }
 
 TEST(HostSuites, MemoryIsCountedUntilFreed) {
-  ofx_test_host host;
+  plugin_host host;
   auto* memory = fetch<OfxMemorySuiteV1>(host, kOfxMemorySuite);
   void* a = nullptr;
   void* b = nullptr;
@@ -83,7 +83,7 @@ void probe_thread(unsigned int index, unsigned int count, void* argument) {
 TEST(HostSuites, MultiThreadRunsEveryIndexOnceAndRefusesNesting) {
   host_config config;
   config.cpu_count = 3;
-  ofx_test_host host(config);
+  plugin_host host(config);
   auto* threads = fetch<OfxMultiThreadSuiteV1>(host, kOfxMultiThreadSuite);
   thread_probe probe{threads};
   ASSERT_EQ(threads->multiThread(probe_thread, 4, &probe), kOfxStatOK);
@@ -107,7 +107,7 @@ TEST(HostSuites, MultiThreadRunsEveryIndexOnceAndRefusesNesting) {
 TEST(HostSuites, MessagesAreFormattedAndQuestionsAnswered) {
   host_config config;
   config.question_reply = kOfxStatReplyNo;
-  ofx_test_host host(config);
+  plugin_host host(config);
   auto* messages = fetch<OfxMessageSuiteV1>(host, kOfxMessageSuite);
   EXPECT_EQ(messages->message(nullptr, kOfxMessageError, "id1", "%d of %s", 3, "four"), kOfxStatOK);
   EXPECT_EQ(messages->message(nullptr, kOfxMessageQuestion, nullptr, "Really?"), kOfxStatReplyNo);
@@ -120,7 +120,7 @@ TEST(HostSuites, MessagesAreFormattedAndQuestionsAnswered) {
 }
 
 TEST(HostSuites, InteractsDoNotExistInThisHost) {
-  ofx_test_host host;
+  plugin_host host;
   auto* interact = fetch<OfxInteractSuiteV1>(host, kOfxInteractSuite);
   OfxPropertySetHandle props = nullptr;
   EXPECT_EQ(interact->interactRedraw(nullptr), kOfxStatErrBadHandle);

@@ -1,11 +1,13 @@
 // Image memory with padded rows and rows stored top first.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
-#include "hosts/ofx/host/image_buffer.h"
+#include "tools/ofx_host/image_buffer.h"
 
 namespace zt1::ofxhost {
 namespace {
@@ -62,6 +64,13 @@ TEST(ImageBuffer, KeepsComponentValuesPerDepthAndRefusesBadShapes) {
   EXPECT_EQ(bytes.pixel(0, 0), (image_buffer::rgba{255, 128, 0, 1}));
   EXPECT_EQ(shorts.pixel(0, 0), (image_buffer::rgba{65535, 32768, 0, 1}));
   EXPECT_EQ(floats.pixel(0, 0), (image_buffer::rgba{1.5, -0.25, 0, 1}));
+  // What a depth cannot hold saturates (NaN as 0) instead of wrapping.
+  bytes.set_pixel(0, 0, {-102, 300, std::nan(""), 7.9});
+  shorts.set_pixel(0, 0, {-4183, 1e9, 65535.5, 7.9});
+  floats.set_pixel(0, 0, {1e300, -1e300, HUGE_VAL, 7.9});
+  EXPECT_EQ(bytes.pixel(0, 0), (image_buffer::rgba{0, 255, 0, 7}));
+  EXPECT_EQ(shorts.pixel(0, 0), (image_buffer::rgba{0, 65535, 65535, 7}));
+  EXPECT_EQ(floats.pixel(0, 0), (image_buffer::rgba{FLT_MAX, -FLT_MAX, HUGE_VAL, 7.9f}));
   EXPECT_STREQ(shorts.depth(), "OfxBitDepthShort");
   EXPECT_THROW(image_buffer({0, 0, 1, 1}, 12), std::invalid_argument);
   EXPECT_THROW(image_buffer({2, 0, 1, 1}, 8), std::invalid_argument);

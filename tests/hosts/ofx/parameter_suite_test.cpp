@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "hosts/ofx/host/ofx_test_host.h"
-#include "hosts/ofx/host/param_set.h"
-#include "hosts/ofx/host/parameter_suite.h"
-#include "hosts/ofx/host/property_suite.h"
+#include "tools/ofx_host/param_set.h"
+#include "tools/ofx_host/parameter_suite.h"
+#include "tools/ofx_host/plugin_host.h"
+#include "tools/ofx_host/property_suite.h"
 
 namespace zt1::ofxhost {
 namespace {
@@ -24,7 +24,7 @@ class ParameterSuite : public ::testing::Test {
     return handle;
   }
 
-  ofx_test_host host;  // logs the calls
+  plugin_host host;  // logs the calls
   const OfxParameterSuiteV1& suite = *parameter_suite();
   const OfxPropertySuiteV1& props = *property_suite();
   param_set descriptors{true};
@@ -47,6 +47,62 @@ TEST_F(ParameterSuite, DefinitionsAreUniqueTypedAndOnDescriptorsOnly) {
   instances.instantiate_from(descriptors);
   EXPECT_EQ(instances.at("Count").integer(), 2) << "instances start at the default";
   EXPECT_EQ(host.log().matching("paramDefine").front(), "paramDefine OfxParamTypeInteger Count");
+}
+
+TEST_F(ParameterSuite, PropertiesOutsideATypesSetAreRefusedAsAStrictHostDoes) {
+  const struct {
+    const char* type;
+    const char* property;
+    OfxStatus expected;
+  } cases[] = {
+      // Every parameter has a label, a script name and secrecy.
+      {kOfxParamTypePushButton, kOfxPropLabel, kOfxStatOK},
+      {kOfxParamTypePushButton, kOfxParamPropSecret, kOfxStatOK},
+      {kOfxParamTypeGroup, kOfxParamPropHint, kOfxStatOK},
+      // A button, a group and a page hold no value.
+      {kOfxParamTypePushButton, kOfxParamPropEvaluateOnChange, kOfxStatErrUnknown},
+      {kOfxParamTypePushButton, kOfxParamPropPersistant, kOfxStatErrUnknown},
+      {kOfxParamTypePushButton, kOfxParamPropAnimates, kOfxStatErrUnknown},
+      {kOfxParamTypeGroup, kOfxParamPropEvaluateOnChange, kOfxStatErrUnknown},
+      {kOfxParamTypePage, kOfxParamPropCanUndo, kOfxStatErrUnknown},
+      // Everything that holds one may ask not to be evaluated.
+      {kOfxParamTypeBoolean, kOfxParamPropEvaluateOnChange, kOfxStatOK},
+      {kOfxParamTypeCustom, kOfxParamPropEvaluateOnChange, kOfxStatOK},
+      {kOfxParamTypeCustom, kOfxParamPropPersistant, kOfxStatOK},
+      // Ranges are for numbers; booleans, choices and texts have none.
+      {kOfxParamTypeInteger, kOfxParamPropMin, kOfxStatOK},
+      {kOfxParamTypeBoolean, kOfxParamPropMin, kOfxStatErrUnknown},
+      {kOfxParamTypeChoice, kOfxParamPropDisplayMax, kOfxStatErrUnknown},
+      {kOfxParamTypeString, kOfxParamPropMax, kOfxStatErrUnknown},
+      {kOfxParamTypeCustom, kOfxParamPropMin, kOfxStatErrUnknown},
+      // Each type's own properties stay its own.
+      {kOfxParamTypeInteger, kOfxParamPropDigits, kOfxStatErrUnknown},
+      {kOfxParamTypeRGBA, kOfxParamPropDoubleType, kOfxStatErrUnknown},
+      {kOfxParamTypeDouble, kOfxParamPropDimensionLabel, kOfxStatErrUnknown},
+      {kOfxParamTypeDouble, kOfxParamPropChoiceOption, kOfxStatErrUnknown},
+      {kOfxParamTypeInteger, kOfxParamPropStringMode, kOfxStatErrUnknown},
+  };
+  int defined = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.property);
+    const std::string name = "P" + std::to_string(defined++);
+    OfxPropertySetHandle p = nullptr;
+    ASSERT_EQ(suite.paramDefine(descriptors.handle(), c.type, name.c_str(), &p), kOfxStatOK);
+    int dimension = 0;
+    OfxStatus status = props.propGetDimension(p, c.property, &dimension);
+    if (status == kOfxStatOK) {
+      // Written with its own type, so only its presence decides.
+      switch (descriptors.at(name).properties().type(c.property)) {
+        case property_type::integer: status = props.propSetInt(p, c.property, 0, 0); break;
+        case property_type::real: status = props.propSetDouble(p, c.property, 0, 0.0); break;
+        case property_type::string: status = props.propSetString(p, c.property, 0, ""); break;
+        case property_type::pointer: status = props.propSetPointer(p, c.property, 0, nullptr); break;
+      }
+    } else {
+      EXPECT_EQ(props.propSetInt(p, c.property, 0, 0), status) << "a write is refused as the read was";
+    }
+    EXPECT_EQ(status, c.expected);
+  }
 }
 
 TEST_F(ParameterSuite, EachTypePassesItsValuesByTheStandardConvention) {

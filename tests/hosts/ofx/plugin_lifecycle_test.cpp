@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxhost {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using strings = std::vector<std::string>;
 
 TEST(PluginLifecycle, LoadsTheBinaryChecksItsRecordAndFetchesTheSuites) {
-  ofx_test_host host;
+  plugin_host host;
   ASSERT_EQ(host.load(LUMIVEX_INVERT_PLUGIN), kOfxStatOK);
   EXPECT_EQ(host.plugin_count(), 1);
   EXPECT_STREQ(host.plugin().pluginIdentifier, "org.lumivex.test.invert");
@@ -43,13 +43,13 @@ TEST(PluginLifecycle, MissingRequiredSuitesFailTheLoadButOptionalOnesDoNot) {
   for (const auto& c : cases) {
     host_config config;
     config.*c.suite = false;
-    ofx_test_host host(config);
+    plugin_host host(config);
     EXPECT_EQ(host.load(LUMIVEX_INVERT_PLUGIN), c.expected);
   }
 }
 
 TEST(PluginLifecycle, UnusableBinariesAreReportedNotLoaded) {
-  ofx_test_host host;
+  plugin_host host;
   EXPECT_THROW(host.load("/nonexistent/plugin.ofx"), load_error);
   EXPECT_THROW(host.load("libm.so.6"), load_error) << "a library without the OpenFX exports";
   EXPECT_THROW(host.plugin(), std::logic_error);
@@ -62,7 +62,7 @@ class LoadedPlugin : public ::testing::Test {
     ASSERT_EQ(host.describe(), kOfxStatOK);
     ASSERT_EQ(host.describe_in_context(), kOfxStatOK);
   }
-  ofx_test_host host;
+  plugin_host host;
 };
 
 TEST_F(LoadedPlugin, DescribeRecordsExactlyWhatThePluginSet) {
@@ -97,7 +97,7 @@ TEST_F(LoadedPlugin, DescribeInContextDefinesClipsAndTypedParameters) {
   EXPECT_EQ(d.params().at("Offset").properties().ints(kOfxParamPropMin), (std::vector<int>{-255}));
   EXPECT_EQ(d.params().at("Tint").properties().doubles(kOfxParamPropDefault), (std::vector<double>{1, 1, 1, 1}));
   EXPECT_EQ(d.params().at("State").properties().integer(kOfxParamPropSecret), 1);
-  EXPECT_EQ(d.params().at("Reset").properties().integer(kOfxParamPropEvaluateOnChange), 0);
+  EXPECT_EQ(d.params().at("Reset").properties().string(kOfxPropLabel), "Reset all");
 }
 
 TEST_F(LoadedPlugin, InstancesGetTheirOwnDataAndLoseItOnDestroy) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "hosts/ofx/host/ofx_test_host.h"
+#include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::ofxhost {
 namespace {
@@ -61,7 +61,7 @@ class PluginRender : public ::testing::Test {
     EXPECT_TRUE(in.guards_intact());
   }
 
-  ofx_test_host host;
+  plugin_host host;
 };
 
 TEST_F(PluginRender, EveryDepthAndRowLayoutRendersEveryPixelInPlace) {

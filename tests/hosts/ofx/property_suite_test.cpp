@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "hosts/ofx/host/param_set.h"
-#include "hosts/ofx/host/property_set.h"
-#include "hosts/ofx/host/property_suite.h"
+#include "tools/ofx_host/param_set.h"
+#include "tools/ofx_host/property_set.h"
+#include "tools/ofx_host/property_suite.h"
 
 namespace zt1::ofxhost {
 namespace {

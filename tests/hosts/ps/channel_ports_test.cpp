@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "hosts/ps/ps_invert_fixture.h"
 #include "platform/pssdk/ps_image_modes.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_invert_fixture.h"
 
 namespace zt1::test {
 namespace {

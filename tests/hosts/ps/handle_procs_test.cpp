@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "hosts/ps/ps_invert_fixture.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_invert_fixture.h"
 
 namespace zt1::test {
 namespace {

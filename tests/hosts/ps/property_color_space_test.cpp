@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "hosts/ps/ps_invert_fixture.h"
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_invert_fixture.h"
 
 namespace zt1::test {
 namespace {

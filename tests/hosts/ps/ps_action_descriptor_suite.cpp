@@ -2,9 +2,9 @@
 // freed descriptor is reported instead of crashing.
 #include <cstring>
 
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

@@ -2,8 +2,8 @@
 // version, unless a test took one away.
 #include <cstring>
 
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

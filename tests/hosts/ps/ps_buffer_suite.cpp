@@ -1,5 +1,5 @@
 // The fake host's buffer suite: plain heap blocks it frees at unload.
-#include "hosts/ps/ps_fake_host.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

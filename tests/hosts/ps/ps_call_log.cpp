@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_call_log.h"
+#include "tests/hosts/ps/ps_call_log.h"
 
 namespace zt1::test {
 

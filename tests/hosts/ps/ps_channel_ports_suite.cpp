@@ -2,8 +2,8 @@
 // into plug-in memory of any row and column spacing, 8 or 16 bits a sample.
 #include <cstring>
 
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

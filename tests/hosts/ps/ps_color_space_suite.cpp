@@ -1,7 +1,7 @@
 // The fake host's colour-space suite: the monitor profile is the test's
 // transform (identity by default).
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

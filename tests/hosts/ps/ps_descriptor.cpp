@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_descriptor.h"
+#include "tests/hosts/ps/ps_descriptor.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_descriptor_registry.h"
+#include "tests/hosts/ps/ps_descriptor_registry.h"
 
 namespace zt1::test {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "hosts/ps/ps_descriptor.h"
+#include "tests/hosts/ps/ps_descriptor.h"
 
 namespace zt1::test {
 

@@ -1,7 +1,7 @@
 // The fake host's registry suite over the process-wide registry: it stores
 // copies, and Get hands out a new descriptor the caller frees.
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_document.h"
+#include "tests/hosts/ps/ps_document.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_document_binding.h"
+#include "tests/hosts/ps/ps_document_binding.h"
 
 namespace zt1::test {
 

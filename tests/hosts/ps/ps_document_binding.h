@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "hosts/ps/ps_document.h"
-#include "hosts/ps/ps_host_objects.h"
 #include "platform/pssdk/ps_channel_ports.h"
+#include "tests/hosts/ps/ps_document.h"
+#include "tests/hosts/ps/ps_host_objects.h"
 
 namespace zt1::test {
 

@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_fake_host.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 #include <cstdlib>
 #include <stdexcept>

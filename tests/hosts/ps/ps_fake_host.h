@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ps/ps_call_log.h"
-#include "hosts/ps/ps_descriptor.h"
-#include "hosts/ps/ps_descriptor_registry.h"
-#include "hosts/ps/ps_document.h"
-#include "hosts/ps/ps_document_binding.h"
-#include "hosts/ps/ps_handle_heap.h"
-#include "hosts/ps/ps_host_objects.h"
-#include "hosts/ps/ps_plugin_module.h"
 #include "platform/pssdk/ps_buffer_suite.h"
 #include "platform/pssdk/ps_color_space_suite.h"
 #include "platform/pssdk/ps_descriptor_registry_suite.h"
 #include "platform/pssdk/ps_filter_record.h"
 #include "platform/pssdk/ps_property_suite.h"
+#include "tests/hosts/ps/ps_call_log.h"
+#include "tests/hosts/ps/ps_descriptor.h"
+#include "tests/hosts/ps/ps_descriptor_registry.h"
+#include "tests/hosts/ps/ps_document.h"
+#include "tests/hosts/ps/ps_document_binding.h"
+#include "tests/hosts/ps/ps_handle_heap.h"
+#include "tests/hosts/ps/ps_host_objects.h"
+#include "tests/hosts/ps/ps_plugin_module.h"
 
 namespace zt1::test {
 

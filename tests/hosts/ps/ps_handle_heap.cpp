@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_handle_heap.h"
+#include "tests/hosts/ps/ps_handle_heap.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ps/ps_descriptor.h"
 #include "platform/pssdk/ps_handle_procs.h"
+#include "tests/hosts/ps/ps_descriptor.h"
 
 namespace zt1::test {
 

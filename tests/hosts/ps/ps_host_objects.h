@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hosts/ps/ps_descriptor.h"
-#include "hosts/ps/ps_document.h"
+#include "tests/hosts/ps/ps_descriptor.h"
+#include "tests/hosts/ps/ps_document.h"
 
 struct PIChannelPortDesc {
     zt1::test::ps_channel* channel;

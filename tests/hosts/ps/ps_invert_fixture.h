@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "hosts/ps/ps_fake_host.h"
-#include "hosts/ps/ps_invert_module.h"
+#include "tests/hosts/ps/ps_fake_host.h"
+#include "tests/hosts/ps/ps_invert_module.h"
 
 namespace zt1::test {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "framework/export.h"
-#include "hosts/ps/ps_invert_module.h"
 #include "platform/pssdk/ps_buffer_suite.h"
 #include "platform/pssdk/ps_descriptor_registry_suite.h"
 #include "platform/pssdk/ps_filter_record.h"
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_invert_module.h"
 
 namespace {
 

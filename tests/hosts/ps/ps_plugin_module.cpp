@@ -1,4 +1,4 @@
-#include "hosts/ps/ps_plugin_module.h"
+#include "tests/hosts/ps/ps_plugin_module.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 // The fake host's property suite: only its version is known.
-#include "hosts/ps/ps_fake_host.h"
 #include "platform/pssdk/ps_four_char_codes.h"
 #include "platform/pssdk/ps_status_codes.h"
+#include "tests/hosts/ps/ps_fake_host.h"
 
 namespace zt1::test {
 namespace {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "framework/export.h"
-#include "support/test_component.h"
+#include "ofx_plugins/ofx_component_factory.h"
+#include "tests/support/test_component.h"
 
 namespace {
 
@@ -71,7 +72,13 @@ private:
 
 }  // namespace
 
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
+zt1::icomponent_v1* zt1::ofx_create_component()
 {
     return new shim_component();
+}
+
+// Exported as the product bundle exports the effect's.
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
+{
+    return zt1::ofx_create_component();
 }

@@ -4,7 +4,7 @@
 
 #include "platform/aesdk/pf_out_data.h"
 #include "platform/aesdk/reported_suite.h"
-#include "platform/aesdk/stub_suite_broker.h"
+#include "tests/platform/aesdk/stub_suite_broker.h"
 
 using zt1::reported_suite;
 

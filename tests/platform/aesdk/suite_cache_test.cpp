@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/aesdk/stub_suite_broker.h"
 #include "platform/aesdk/suite_cache.h"
+#include "tests/platform/aesdk/stub_suite_broker.h"
 
 using zt1::ae_suite_cache;
 

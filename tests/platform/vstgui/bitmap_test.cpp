@@ -3,8 +3,8 @@
 #include "platform/vstgui/cbitmap.h"
 #include "platform/vstgui/cdraw_context.h"
 #include "platform/vstgui/coffscreen_context.h"
-#include "platform/vstgui/pixel_probe.h"
-#include "platform/vstgui/png_fixture.h"
+#include "tests/platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/png_fixture.h"
 
 using namespace VSTGUI;
 using lumivex_test::make_png;

@@ -2,6 +2,8 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include "platform/vstgui/font_faces.h"
+
 namespace {
 
 // Cairo and fontconfig keep one cached pattern per font face for the whole
@@ -9,6 +11,7 @@ namespace {
 class CairoStaticData : public ::testing::Environment {
 public:
     void TearDown() override {
+        VSTGUI::releaseFontFaces();
         cairo_debug_reset_static_data();
         FcFini();
     }

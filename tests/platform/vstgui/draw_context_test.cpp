@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vstgui/cdraw_context.h"
-#include "platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/pixel_probe.h"
 
 using namespace VSTGUI;
 using lumivex_test::pixel_at;

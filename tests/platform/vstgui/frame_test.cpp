@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/pixel_probe.h"
-#include "platform/vstgui/png_fixture.h"
-#include "platform/vstgui/recording_view.h"
+#include "tests/platform/vstgui/pixel_probe.h"
+#include "tests/platform/vstgui/png_fixture.h"
+#include "tests/platform/vstgui/recording_view.h"
 
 using namespace VSTGUI;
 using lumivex_test::pixel_at;

@@ -3,33 +3,18 @@
 #include <cstdlib>
 
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/recording_view.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
+#include "tests/platform/vstgui/host_window.h"
+#include "tests/platform/vstgui/recording_view.h"
 
 using namespace VSTGUI;
 using lumivex_test::RecordingView;
 namespace test = zt1::win32::test;
+using lumivex_test::argb;
+using lumivex_test::make_host_window;
 
 namespace {
-
-// A top-level window of 200 x 100 client pixels to open frames in.
-HWND make_host_window() {
-    WNDCLASSA wc;
-    if (!GetClassInfoA(nullptr, "vstgui_test_host", &wc)) {
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "vstgui_test_host";
-        RegisterClassA(&wc);
-    }
-    RECT r{0, 0, 200, 100};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_CAPTION, FALSE, 0);
-    return CreateWindowExA(0, "vstgui_test_host", "frame test", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-}
-
-std::uint32_t argb(const CColor& c) {
-    return (std::uint32_t(c.alpha) << 24) | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
-}
 
 constexpr CColor kGrey{47, 47, 47, 255};
 constexpr CColor kRed{255, 0, 0, 255};
@@ -38,7 +23,7 @@ constexpr CColor kBlue{0, 0, 255, 255};
 // Opens a frame with a red and a blue view in a real window, shows it and
 // clicks the blue one through the window's input queue.
 void open_show_and_click() {
-    HWND host = make_host_window();
+    HWND host = make_host_window(200, 100, "frame test");
     ASSERT_TRUE(IsWindow(host));
     std::vector<std::string> log;
     auto frame = owned(new CFrame(CRect(0, 0, 200, 100)));
@@ -92,14 +77,14 @@ TEST(VstguiFrameWindow, OpenFailsWhenTheHandleNamesNoWindow) {
     auto frame = owned(new CFrame(CRect(0, 0, 50, 50)));
     EXPECT_FALSE(frame->open(nullptr));
     EXPECT_FALSE(frame->open(reinterpret_cast<void*>(std::uintptr_t{0x5EED})));
-    HWND host = make_host_window();
+    HWND host = make_host_window(200, 100, "frame test");
     DestroyWindow(host);
     EXPECT_FALSE(frame->open(host));
     EXPECT_FALSE(frame->isOpen());
 }
 
 TEST(VstguiFrameWindow, ZoomResizesTheChildAndKeysAndWheelArrive) {
-    HWND host = make_host_window();
+    HWND host = make_host_window(200, 100, "frame test");
     std::vector<std::string> log;
     auto frame = owned(new CFrame(CRect(0, 0, 100, 50)));
     auto* view = new RecordingView(CRect(0, 0, 100, 50), "view", &log);

@@ -2,8 +2,8 @@
 
 #include "framework/module_instance.h"
 #include "platform/vstgui/cbitmap.h"
-#include "platform/vstgui/png_fixture.h"
 #include "platform/win32/module_resources.h"
+#include "tests/platform/vstgui/png_fixture.h"
 
 using namespace VSTGUI;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/recording_view.h"
+#include "tests/platform/vstgui/recording_view.h"
 
 using namespace VSTGUI;
 using lumivex_test::RecordingView;

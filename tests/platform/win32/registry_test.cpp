@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/win32/registry.h"
-#include "support/scoped_temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/window_api.h"
 #include "platform/win32/threads.h"
+#include "platform/win32/window_api.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/window_mode.h"
+#include "tests/support/window_mode.h"
 
 namespace {
 
@@ -269,6 +269,41 @@ TEST_P(window_api, the_user_closing_a_window_destroys_it_and_handles_are_never_r
     EXPECT_NE(next, child);
     DestroyWindow(next);
     EXPECT_EQ(hooks::live_window_count(), 0);
+}
+
+TEST_P(window_api, a_disabled_window_and_its_children_take_no_input_but_still_paint_and_tick) {
+    HWND child = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr,
+                                 nullptr, nullptr);
+    SetFocus(child);
+    SetTimer(child, 7, 10, nullptr);
+    hooks::pump();
+    seen.clear();
+    EXPECT_FALSE(EnableWindow(popup, FALSE));  // it was enabled
+    EXPECT_FALSE(IsWindowEnabled(popup));
+    EXPECT_FALSE(IsWindowEnabled(child));
+    hooks::mouse_click(popup, hooks::mouse_button::left, 20, 20);
+    hooks::mouse_wheel(popup, 20, 20, WHEEL_DELTA);
+    hooks::key_event(popup, VK_SHIFT, 0, true);
+    hooks::key_event(popup, 'A', U'a', true);
+    hooks::user_close(popup);
+    InvalidateRect(child, nullptr, FALSE);
+    // A few ticks: time for the close request to come back from an X server.
+    ASSERT_TRUE(hooks::pump_until([&] { return taken(WM_TIMER).size() >= 5 && !taken(WM_PAINT).empty(); }));
+    keep_injected_input();
+    for (const auto& m : seen) EXPECT_TRUE(m.message == WM_TIMER) << std::hex << m.message;
+    EXPECT_TRUE(IsWindow(popup));
+    // The key state follows the dropped keys (an X server reports its own with each event).
+    if (!GetParam()) {
+        EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    }
+
+    EXPECT_TRUE(EnableWindow(popup, TRUE));  // it was disabled
+    hooks::key_event(popup, VK_SHIFT, 0, false);
+    hooks::mouse_click(popup, hooks::mouse_button::left, 20, 20);
+    hooks::pump();
+    EXPECT_EQ(taken(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(taken(WM_KEYUP).size(), 1u);
+    KillTimer(child, 7);
 }
 
 TEST_P(window_api, classes_are_per_module_and_keep_their_windows) {

@@ -5,7 +5,7 @@
 #include "platform/win32/window_api.h"
 #include "platform/win32/window_present.h"
 #include "platform/win32/window_test_hooks.h"
-#include "support/window_mode.h"
+#include "tests/support/window_mode.h"
 
 namespace {
 

@@ -87,7 +87,7 @@ OfxStatus describe_in_context(OfxImageEffectHandle effect) {
     props->propSetInt(p, kOfxParamPropPersistant, 0, 1);
   }
   if (params->paramDefine(set, kOfxParamTypePushButton, "Reset", &p) == kOfxStatOK)
-    props->propSetInt(p, kOfxParamPropEvaluateOnChange, 0, 0);
+    props->propSetString(p, kOfxPropLabel, 0, "Reset all");
   return kOfxStatOK;
 }
 
