@@ -2,6 +2,7 @@
 // display, at interface scale 1 and 2, and clear errors for bad command lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/run_command.h"
@@ -26,10 +27,13 @@ rgb at(const rgba_image& picture, int x, int y) {
 }
 
 TEST(Gallery, WritesTheWindowAsPngAtEachScale) {
-  zt1::test::scoped_temp_folder folder;
+  // Kept for judging by eye when the suite names a folder for looks.
+  zt1::test::scoped_temp_folder temp;
+  const char* looks = std::getenv("LUMIVEX_LOOK_DIR");
+  const std::string folder = looks && *looks ? std::string(looks) : temp.path();
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
-    const std::string file = folder / ("gallery" + std::to_string(scale) + ".png");
+    const std::string file = folder + (scale == 1 ? "/gallery.png" : "/gallery@2x.png");
     const auto result = run_headless("--png " + file + " --scale " + std::to_string(scale));
     ASSERT_EQ(result.status, 0) << result.output;
     const rgba_image picture = load_png(file);
