@@ -7,7 +7,7 @@ find_package(CURL REQUIRED)
 find_package(X11 REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-# The picture generator draws text with fontconfig's Arial through cairo's FreeType back end.
+# Text is drawn with fontconfig faces through cairo's FreeType back end (the UI kit, the picture generator).
 pkg_check_modules(CAIRO_FT REQUIRED IMPORTED_TARGET cairo-ft)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 

@@ -102,6 +102,24 @@ SharedPointer<IPlatformBitmapPixelAccess> CairoPlatformBitmap::lockPixels(bool a
     return owned<IPlatformBitmapPixelAccess>(new CairoPixelAccess(SharedPointer<IPlatformBitmap>(this), alsoRead));
 }
 
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// Pictures come from outside too (theme downloads and imports): the decoder
+// allocates the whole picture from its header before it reads a row, so the
+// header is checked first. A PNG starts with its signature and the IHDR chunk
+// (length 13: width, height, then five bytes the decoder checks itself).
+bool pngHeaderAcceptable(const unsigned char* bytes, std::size_t size) {
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t headerEnd = 8 + 4 + 4 + 13 + 4;
+    if (size < headerEnd || std::memcmp(bytes, signature, sizeof signature) != 0) return false;
+    if (bigEndian(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    const std::uint32_t width = bigEndian(bytes + 16), height = bigEndian(bytes + 20);
+    return width >= 1 && height >= 1 && width <= IPlatformBitmap::kMaxDecodedSide &&
+           height <= IPlatformBitmap::kMaxDecodedSide;
+}
+
 struct PngReader {
     const unsigned char* data;
     std::size_t size;
@@ -151,8 +169,7 @@ SharedPointer<IPlatformBitmap> IPlatformBitmap::create(const CPoint& sizeInPixel
 }
 
 SharedPointer<IPlatformBitmap> IPlatformBitmap::createFromMemory(const void* data, std::size_t size) {
-    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!data || size < sizeof signature || std::memcmp(data, signature, sizeof signature) != 0) return nullptr;
+    if (!data || !pngHeaderAcceptable(static_cast<const unsigned char*>(data), size)) return nullptr;
     PngReader reader{static_cast<const unsigned char*>(data), size};
     return adopt(cairo_image_surface_create_from_png_stream(read_png_bytes, &reader));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,36 +112,41 @@ public:
     const CGraphicsTransform& getCurrentTransform() const { return state_.transform; }
 
     double getScaleFactor() const { return scaleFactor_; }
+    // Device pixels per point in the current coordinates: the scale factor
+    // times the pushed transforms' scale. Bitmaps choose their pixels by it.
+    double getDeviceScale() const { return scaleFactor_ * std::fabs(state_.transform.sx); }
     cairo_surface_t* getSurface() const { return surface_; }
 
-    void drawLine(const CPoint& start, const CPoint& end);
-    void drawLines(const std::vector<std::pair<CPoint, CPoint>>& lines);
-    void drawPolygon(const std::vector<CPoint>& points, CDrawStyle style = kDrawStroked);
+    // The drawing operations are virtual so that a context may watch or
+    // redirect what a view draws.
+    virtual void drawLine(const CPoint& start, const CPoint& end);
+    virtual void drawLines(const std::vector<std::pair<CPoint, CPoint>>& lines);
+    virtual void drawPolygon(const std::vector<CPoint>& points, CDrawStyle style = kDrawStroked);
     // Strokes stay inside the rectangle.
-    void drawRect(const CRect& rect, CDrawStyle style = kDrawStroked);
-    void drawEllipse(const CRect& rect, CDrawStyle style = kDrawStroked);
+    virtual void drawRect(const CRect& rect, CDrawStyle style = kDrawStroked);
+    virtual void drawEllipse(const CRect& rect, CDrawStyle style = kDrawStroked);
     // Makes the rectangle's pixels fully transparent.
-    void clearRect(const CRect& rect);
+    virtual void clearRect(const CRect& rect);
 
     SharedPointer<CGraphicsPath> createGraphicsPath();
     SharedPointer<CGraphicsPath> createRoundRectGraphicsPath(const CRect& rect, CCoord radius);
-    void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled);
+    virtual void drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode = kPathFilled);
 
     // UTF-8 text in the font colour, vertically centred in the rectangle;
     // bytes that are no valid UTF-8 show as U+FFFD.
-    void drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align = kCenterText,
-                    bool antialias = true);
+    virtual void drawString(const std::string& text, const CRect& rect, CHoriTxtAlign align = kCenterText,
+                            bool antialias = true);
     // Text whose baseline starts at the point.
-    void drawString(const std::string& text, const CPoint& baseline, bool antialias = true);
+    virtual void drawString(const std::string& text, const CPoint& baseline, bool antialias = true);
     CCoord getStringWidth(const std::string& text);
 
     // The bitmap's own drawing (which a subclass may change), see CBitmap::draw.
-    void drawBitmap(CBitmap* bitmap, const CRect& dest, const CPoint& offset = CPoint(0, 0), float alpha = 1.f);
+    virtual void drawBitmap(CBitmap* bitmap, const CRect& dest, const CPoint& offset = CPoint(0, 0), float alpha = 1.f);
     // Pixels of the platform bitmap at its own size in points, with its point
     // `offset` at the top left of `dest`, clipped to `dest`.
-    void drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha);
+    virtual void drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha);
     // The platform bitmap's `part` (points) repeated over `dest` from its top left.
-    void drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha);
+    virtual void drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect& dest, const CRect& part, float alpha);
 
 private:
     struct State {

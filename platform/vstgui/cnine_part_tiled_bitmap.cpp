@@ -13,8 +13,8 @@ CNinePartTiledBitmap::CNinePartTiledBitmap(IPlatformBitmap* platformBitmap, cons
     : CBitmap(platformBitmap), offsets_(offsets) {}
 
 void CNinePartTiledBitmap::draw(CDrawContext* context, const CRect& rect, const CPoint&, float alpha) {
-    IPlatformBitmap* pixels = getPlatformBitmap();
-    if (!context || !pixels || rect.isEmpty()) return;
+    if (!context || !getPlatformBitmap() || rect.isEmpty()) return;
+    IPlatformBitmap* pixels = getBestPlatformBitmapForScaleFactor(context->getDeviceScale());
     const CCoord w = getWidth(), h = getHeight();
     // Edges no wider than the picture's middle allows, nor than half the target.
     auto fit = [](CCoord a, CCoord b, CCoord source, CCoord target) {

@@ -17,7 +17,9 @@ struct CNinePartTiledDescription {
 
 // A picture that fills any rectangle: its corners drawn as they are, its
 // edges repeated along the sides and its middle repeated over the rest.
-// Edges wider than half the rectangle shrink to fit.
+// Edges wider than half the rectangle shrink to fit. Made by name, it takes
+// the picture's "@2x" representation too (see CBitmap); made from a platform
+// bitmap it has that one only (addBitmap adds more).
 class CNinePartTiledBitmap : public CBitmap {
 public:
     CNinePartTiledBitmap(const CResourceDescription& desc, const CNinePartTiledDescription& offsets);

@@ -27,7 +27,11 @@ class IPlatformBitmap : public CBaseObject {
 public:
     // A transparent bitmap of that size in pixels; null for an empty size.
     static SharedPointer<IPlatformBitmap> create(const CPoint& sizeInPixels);
-    // Decodes PNG bytes; null when they are no PNG picture.
+    // The largest width and height createFromMemory decodes.
+    static constexpr std::uint32_t kMaxDecodedSide = 8192;
+    // Decodes PNG bytes; null when they are no complete PNG picture or when
+    // its header gives a side above kMaxDecodedSide (refused before any
+    // pixel memory is taken). Safe for bytes from outside.
     static SharedPointer<IPlatformBitmap> createFromMemory(const void* data, std::size_t size);
 
     virtual CPoint getSize() const = 0;

@@ -22,7 +22,9 @@ inline const expected_picture editor_pictures[] = {
     {"preset_menu_clicked.png", 370, 44},
     {"slider_handle.png", 40, 40},              // 20 pt: the row is 38 pt, handle + 18
     {"button.png", 23, 44},                     // scale 1: two 23 x 22 faces
+    {"button@2x.png", 46, 88},                  // its twin for zoom 2
     {"button_lut.png", 46, 44},                 // scale 1: two 46 x 22 faces
+    {"button_lut@2x.png", 92, 88},
     {"icon_load.png", 88, 88},
     {"help.png", 88, 88},
     {"save.png", 88, 88},
@@ -33,11 +35,16 @@ inline const expected_picture editor_pictures[] = {
     {"reset.png", 88, 88},
     {"bypass.png", 88, 88},
     {"step_back.png", 44, 44},                  // scale 1
+    {"step_back@2x.png", 88, 88},
     {"step_forward.png", 44, 44},
+    {"step_forward@2x.png", 88, 88},
     {"logo_small.png", 0, 40},                  // 20 pt high
-    {"panel_first.png", 16, 16},                // nine parts with 3-pt margins at scale 1 or 2
+    {"panel_first.png", 16, 16},                // nine parts with 3-pt margins, scale 1
+    {"panel_first@2x.png", 32, 32},
     {"panel_top.png", 16, 16},
+    {"panel_top@2x.png", 32, 32},
     {"panel.png", 16, 16},
+    {"panel@2x.png", 32, 32},
 };
 
 inline std::vector<std::uint8_t> read_bytes(const std::string& path)

@@ -100,7 +100,7 @@ TEST(EditorPictures, IconCellsShowHoverBrighterAndOnInTheAccentWithOneShape)
 {
     const char* icons[] = {"icon_load.png", "help.png",      "save.png",      "delete.png",
                            "lut_export.png", "close.png",    "reset.png",     "bypass.png",
-                           "step_back.png",  "step_forward.png"};
+                           "step_back.png",  "step_forward.png", "step_back@2x.png", "step_forward@2x.png"};
     for (const char* name : icons) {
         SCOPED_TRACE(name);
         const rgba_image sheet = load_png(built_picture(name));
@@ -133,7 +133,7 @@ TEST(EditorPictures, TheDisabledDeleteIconIsDimInEveryState)
 
 TEST(EditorPictures, ButtonFacesHoldNormalAbovePressedAndPressedIsDarker)
 {
-    for (const char* name : {"button.png", "button_lut.png"}) {
+    for (const char* name : {"button.png", "button_lut.png", "button@2x.png", "button_lut@2x.png"}) {
         SCOPED_TRACE(name);
         const rgba_image face = load_png(built_picture(name));
         const int w = face.width, h = face.height / 2;
@@ -160,6 +160,45 @@ TEST(EditorPictures, MenuFieldIsUniformWhereItStretchesWithTheArrowInTheLast17Po
         EXPECT_TRUE(arrow);
     }
     EXPECT_FALSE(same(normal, {0, 0, normal.width, normal.height}, open, {0, 0, open.width, open.height}));
+}
+
+// How far a picture is from the mean of each 2 x 2 block of another twice
+// its size: the mean difference over the pixels either one covers.
+double distance_to_halved(const rgba_image& one, const rgba_image& two)
+{
+    double total = 0;
+    int covered = 0;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            // Premultiplied, as light adds up on screen.
+            auto weighed = [](const float* p, int c) { return c == 3 ? p[3] : p[c] * p[3]; };
+            double mean[4];
+            for (int c = 0; c < 4; ++c)
+                mean[c] = (weighed(two.at(2 * x, 2 * y), c) + weighed(two.at(2 * x + 1, 2 * y), c) +
+                           weighed(two.at(2 * x, 2 * y + 1), c) + weighed(two.at(2 * x + 1, 2 * y + 1), c)) / 4;
+            if (mean[3] == 0 && one.at(x, y)[3] == 0) continue;
+            ++covered;
+            for (int c = 0; c < 4; ++c) total += std::fabs(mean[c] - weighed(one.at(x, y), c)) / 4;
+        }
+    return covered ? total / covered : 0;
+}
+
+TEST(EditorPictures, EachDoubleScaleTwinIsItsPictureAtTwiceThePixels)
+{
+    const char* names[] = {"button", "button_lut", "step_back", "step_forward", "panel_first", "panel_top", "panel"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const rgba_image one = load_png(built_picture(std::string(name) + ".png"));
+        const rgba_image two = load_png(built_picture(std::string(name) + "@2x.png"));
+        ASSERT_EQ(two.width, 2 * one.width);
+        ASSERT_EQ(two.height, 2 * one.height);
+        // Edges are antialiased at each scale on its own, so not to the bit.
+        EXPECT_LT(distance_to_halved(one, two), 0.03) << distance_to_halved(one, two);
+    }
+    // While another glyph is far off.
+    const rgba_image back = load_png(built_picture("step_back.png"));
+    const rgba_image forward2 = load_png(built_picture("step_forward@2x.png"));
+    EXPECT_GT(distance_to_halved(back, forward2), 0.15) << distance_to_halved(back, forward2);
 }
 
 TEST(EditorPictures, HandleAndPlaceholdersAreDiscs)

@@ -31,9 +31,9 @@ void face(cairo_t* cr, double top, double width, colour edge, colour fill)
 
 }  // namespace
 
-std::vector<unsigned char> button_png(double width)
+std::vector<unsigned char> button_png(double width, double scale)
 {
-    picture_canvas canvas(width, control_height * 2, 1);
+    picture_canvas canvas(width, control_height * 2, scale);
     cairo_t* cr = canvas.context();
     face(cr, 0, width, style::button_edge, style::button_face);
     face(cr, control_height, width, style::pressed_shadow, style::pressed_face);
@@ -88,9 +88,9 @@ std::vector<unsigned char> slider_handle_png()
     return canvas.png();
 }
 
-std::vector<unsigned char> panel_png(bool top_hairline)
+std::vector<unsigned char> panel_png(bool top_hairline, double scale)
 {
-    picture_canvas canvas(16, 16, 1);
+    picture_canvas canvas(16, 16, scale);
     cairo_t* cr = canvas.context();
     set_source(cr, style::panel);
     cairo_paint(cr);

@@ -1,6 +1,7 @@
 #pragma once
 // Every picture the editor loads from the plug-in's resources, by the file
-// name it is looked up with.
+// name it is looked up with. Those loaded at scale 1 come with a scale-2
+// twin named "<name>@2x.png", which the UI kit draws at zoom 2.
 
 #include <string>
 #include <vector>

@@ -28,7 +28,8 @@ struct icon_layout {
 };
 
 // Toolbar and import buttons (23 x 22 pt; the import button's 24 pt centre
-// the cell at the same place), and the 46 x 22 pt LUT button.
+// the cell at the same place), and the 46 x 22 pt LUT button. The undo and
+// redo sheets are loaded at scale 1: button_icon is their "@2x" twin.
 inline constexpr icon_layout button_icon{23, 22, 2};
 inline constexpr icon_layout button_icon_scale_1{23, 22, 1};
 inline constexpr icon_layout lut_button_icon{46, 46, 2};

@@ -56,10 +56,29 @@ double picture_painter::height(const std::string& name) const
     return cairo_image_surface_get_height(e.surface.get()) / e.scale;
 }
 
+const picture_painter::entry& picture_painter::find_for(const std::string& name, cairo_t* cr) const
+{
+    const entry& first = find(name);
+    const std::size_t dot = name.rfind('.');
+    const auto twin = pictures_.find(dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot));
+    if (twin == pictures_.end()) return first;
+    const entry& second = twin->second;
+    const auto points = [](const entry& e) {
+        return std::pair{cairo_image_surface_get_width(e.surface.get()) / e.scale,
+                         cairo_image_surface_get_height(e.surface.get()) / e.scale};
+    };
+    if (points(first) != points(second)) return first;
+    // As the kit chooses: the scale nearest the device's, the higher on a tie.
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    const double device = std::hypot(ux, uy), d1 = std::fabs(first.scale - device), d2 = std::fabs(second.scale - device);
+    return d2 < d1 || (d2 == d1 && second.scale > first.scale) ? second : first;
+}
+
 void picture_painter::draw(cairo_t* cr, const std::string& name, double x, double y, double width, double height,
                            double ox, double oy) const
 {
-    const entry& e = find(name);
+    const entry& e = find_for(name, cr);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the editor's pictures the way the editor's UI kit does (a picture's
 // pixels divided by its scale factor, exact at one pixel per pixel and
-// filtered otherwise), so that a contact sheet shows them as the user will.
+// filtered otherwise, a picture's "@2x" twin where the device scale is
+// nearer 2), so that a contact sheet shows them as the user will.
 
 #include <map>
 #include <string>
@@ -49,6 +50,8 @@ private:
         double scale;
     };
     const entry& find(const std::string& name) const;
+    // The picture or its "@2x" twin, whichever the kit would draw on cr.
+    const entry& find_for(const std::string& name, cairo_t* cr) const;
     std::map<std::string, entry> pictures_;
 };
 
