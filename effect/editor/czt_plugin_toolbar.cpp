@@ -1,7 +1,7 @@
 // Construction, copying and the small shared helpers of the toolbar.
 #include "effect/editor/czt_plugin_toolbar.h"
 
-#include "effect/controls/cached_nine_part_tiled_bitmap.h"
+#include "effect/controls/ccached_nine_part_tiled_bitmap.h"
 #include "effect/controls/czt_bitmap.h"
 #include "effect/controls/czt_button.h"
 #include "framework/get_utils.h"
@@ -62,7 +62,7 @@ SharedPointer<CBitmap> picture(const char* name, double scaleFactor)
 
 SharedPointer<CBitmap> panel_background(const char* name)
 {
-    return makeOwned<CCachedNinePartTiledBitmap>(new CNinePartTiledBitmap(CResourceDescription(name), panel_margins));
+    return makeOwned<CCachedNinePartTiledBitmap>(makeOwned<CNinePartTiledBitmap>(CResourceDescription(name), panel_margins));
 }
 
 }  // namespace

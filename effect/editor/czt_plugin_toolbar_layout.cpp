@@ -2,7 +2,7 @@
 // child at its own size and centred vertically; a missing child takes no room.
 #include "effect/editor/czt_plugin_toolbar.h"
 
-#include "effect/controls/cached_nine_part_tiled_bitmap.h"
+#include "effect/controls/ccached_nine_part_tiled_bitmap.h"
 #include "effect/controls/czt_button.h"
 #include "platform/vstgui/coption_menu.h"
 #include "platform/vstgui/ctext_edit.h"
