@@ -39,6 +39,7 @@ lumivex_ui::~lumivex_ui()
 {
     wheel_bitmap = nullptr;
     sliders.clear();
+    if (toolbar) remove_parameter_change_listener(toolbar);
     if (frame) {
         frame->close();
         frame->forget();
@@ -101,6 +102,8 @@ void lumivex_ui::close()
         }
         if (std::dynamic_pointer_cast<lumivex>(owner)) get_lumivex_vault()->stop_download_themes();
     }
+    // The toolbar dies with the frame; it must hear nothing after that.
+    if (toolbar) remove_parameter_change_listener(toolbar);
     if (frame) {
         frame->close();
         frame->forget();

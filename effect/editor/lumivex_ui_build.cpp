@@ -107,9 +107,10 @@ void lumivex_ui::build_content()
     auto panel_first = makeOwned<CCachedNinePartTiledBitmap>(
         makeOwned<CNinePartTiledBitmap>(CResourceDescription("panel_first.png"), CNinePartTiledDescription(3, 3, 3, 3)));
 
-    toolbar = new CZTPluginToolbar(layout::toolbar(W), frame, component, std::weak_ptr<window>(window_));
+    toolbar = new CZTPluginToolbar(layout::toolbar(W), frame, owner, window_);
     add_parameter_change_listener(toolbar);
-    toolbar->setUndoRedoVisible(true);
+    if (CZTButton* undo = toolbar->getUndoButton()) undo->setVisible(true);
+    if (CZTButton* redo = toolbar->getRedoButton()) redo->setVisible(true);
     frame->addView(toolbar);
 
     side_panel = new CScrollView(layout::side_panel(W, H), CRect(0, 0, layout::column_width, layout::content_height),
