@@ -249,6 +249,17 @@ protected:
         idle_for(std::chrono::milliseconds(30));
     }
 
+    // The side panel scrolled all the way down with the mouse wheel over its
+    // left margin, where no control takes the wheel: the slider rows lie
+    // below the fold at the minimum size.
+    void scroll_side_panel_down()
+    {
+        const VSTGUI::CPoint margin = in_frame(ui->get_side_panel(), {ui->get_side_panel()->getViewSize().left + 20,
+                                                                      ui->get_side_panel()->getViewSize().top + 200});
+        for (int i = 0; i < 60; ++i) win32::test::mouse_wheel(input_window(), px(margin.x), px(margin.y), -120);
+        idle_for(std::chrono::milliseconds(30));
+    }
+
     // One preview pass of an adapter: the source through the component's
     // table into a result image, which the editor shows.
     void render_preview(const std::string& png_path)

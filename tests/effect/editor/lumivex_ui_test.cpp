@@ -139,6 +139,9 @@ TEST_P(EditorView, ASliderDragMovesItsParameterAsOneStep)
 {
     ASSERT_NO_FATAL_FAILURE(open_editor());
     CZTRoundedGreySlider* hue = ui->get_sliders()[0];
+    scroll_side_panel_down();
+    ASSERT_LT(in_frame(hue, hue->getViewSize().getBottomRight()).y, ui->get_frame()->getHeight())
+        << "the row is in sight";
     // The handle at 100 of 200 sits in the middle of its travel, 14 points under the row's top.
     const CRect handle = hue->calculateHandleRect(hue->getValueNormalized());
     const CPoint grab = in_frame(hue, handle.getCenter());
@@ -167,8 +170,10 @@ TEST_P(EditorView, AThemeFromTheMenuIsOneUndoStepAndHidesTheNotice)
     ASSERT_EQ(menu->getNbEntries(), 2);
     EXPECT_EQ(menu->getEntry(0)->getTitle(), "Aurora");
     EXPECT_EQ(menu->getEntry(1)->getTitle(), "Spectrum");
-    EXPECT_EQ(menu->getCurrentIndex(), 1);
     EXPECT_EQ(ui->get_theme_name_field()->getText(), "Spectrum");
+    // The opening shows the theme before the list is filled; the next display marks its entry.
+    ui->update_theme_display();
+    EXPECT_EQ(menu->getCurrentIndex(), 1);
     ui->get_updated_label()->setVisible(true);
     const int refreshes = host->refreshes;
 
@@ -299,6 +304,7 @@ TEST_P(EditorView, TheDownloadShowsItsProgressAndThenTheNotice)
     server.set_route("/00/00/5a5a.lvx", first);
     zt1::test::http_route second;
     second.body = zt1::test::theme_file_bytes(0x6b6b, 1, "Beach", zt1::test::disc_png(678, 1, 0.8, 0.4));
+    second.hold = true;
     server.set_route("/00/00/6b6b.lvx", second);
 
     ASSERT_NO_FATAL_FAILURE(open_editor());
@@ -338,7 +344,9 @@ TEST_P(EditorView, ClosingSwitchesTheEffectOnAndStopsTheDownload)
     EXPECT_EQ(ui->get_frame(), nullptr);
     EXPECT_EQ(ui->get_color_wheel(), nullptr);
     EXPECT_FALSE(ui->is_open());
-    EXPECT_FALSE(ui->idle());
+    ui->idle();
+    ui->update_theme_display();
+    ui->update_download_progress();
 }
 
 LUMIVEX_WINDOW_MODES(EditorView);

@@ -20,7 +20,7 @@
 #include "effect/create_ccomponent.h"
 #include "effect/editor/czt_plugin_toolbar.h"
 #include "effect/lumivex.h"
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "framework/window.h"
 #include "framework/window_class.h"
 #include "platform/vstgui/cframe.h"
