@@ -95,8 +95,12 @@ TEST_F(ToolbarLutExport, WritesTheFormatThatThePathOrTheChosenTypeNames)
         if (c.cube) {
             expect_near_table(read_cube_lut(written, &ok), expected, 0.00006f);
         } else {
-            // Integers 0 to 1023, cut towards zero.
-            expect_near_table(read_3dl_lut(written, &ok), expected, 1.0f / 1023.0f + 1e-6f);
+            // Integers 0 to 1023, cut towards zero, read back over 1024.
+            lut_argb_dynamic quantised = expected;
+            for (auto& p : quantised.points) {
+                for (float* v : {&p.r, &p.g, &p.b}) *v = std::trunc(*v * 1023.0f) / 1024.0f;
+            }
+            expect_near_table(read_3dl_lut(written, &ok), quantised, 1e-6f);
         }
         EXPECT_TRUE(ok);
     }
