@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "effect/lumivex_bypass_parameter.h"
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "effect/pixel_lookup.h"
 #include "effect/pixel_rows.h"
 #include "framework/cparameter_continuous_v1.h"
@@ -42,13 +42,23 @@ std::shared_ptr<iview_v1> lumivex::create_view()
 std::shared_ptr<lumivex_ui> lumivex::create_ui()
 {
     auto ui = std::make_shared<lumivex_ui>(std::weak_ptr<icomponent_v1>(shared_from_this()));
+    {
+        std::lock_guard<std::mutex> lock(editor_mutex);
+        editor = ui;
+    }
     view = ui;
     return ui;
 }
 
+std::shared_ptr<lumivex_ui> lumivex::current_editor()
+{
+    std::lock_guard<std::mutex> lock(editor_mutex);
+    return editor.lock();
+}
+
 std::shared_ptr<lumivex_ui> lumivex::open_editor()
 {
-    auto ui = std::dynamic_pointer_cast<lumivex_ui>(view);
+    auto ui = current_editor();
     if (!ui || !ui->is_open()) return nullptr;
     return ui;
 }

@@ -82,7 +82,11 @@ private:
     void table_changed(std::optional<table_inputs> inputs);
     // Makes the store's default theme current when there is none, then rereads the store folder.
     void select_store_theme();
-    // The view when it is this product's editor and open, else empty.
+    // The current editor view, safe to ask from any thread (the download
+    // thread's refresh, a host's set_state) while the editor's thread makes
+    // a new one; empty when there is none.
+    std::shared_ptr<lumivex_ui> current_editor();
+    // The current editor view when it is open, else empty.
     std::shared_ptr<lumivex_ui> open_editor();
 
     std::shared_ptr<iparameter_v1> bypass;
@@ -98,6 +102,10 @@ private:
     pixel_row_table row_table;
     // Empty when the table may not be what its inputs would build.
     std::optional<table_inputs> built;
+    // The editor that create_ui made last, handed to other threads under its
+    // own lock; the base's view pointer belongs to the editor's thread.
+    std::mutex editor_mutex;
+    std::weak_ptr<lumivex_ui> editor;
 
 public:
     // Where the theme download asks; empty makes it fail quietly.

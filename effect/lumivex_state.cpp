@@ -1,7 +1,7 @@
 // The product state: the parameter blob, a theme flag byte and the theme record.
 #include "effect/lumivex.h"
 
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
 #include "theme/lumivex_vault.h"
 

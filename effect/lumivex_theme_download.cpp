@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "theme/lumivex_vault.h"
 
 namespace zt1 {
@@ -21,7 +21,9 @@ void lumivex::start_theme_download()
 void lumivex::on_themes_downloaded()
 {
     get_lumivex_vault()->fill_theme_collection_from_appdata();
-    const auto ui = std::dynamic_pointer_cast<lumivex_ui>(view);
+    // On the download thread: never the base's view pointer, which the
+    // editor's thread may be replacing right now.
+    const auto ui = current_editor();
     if (!ui) return;
 
     std::uint32_t uid = 0;

@@ -39,4 +39,28 @@ std::string localize(int language, const std::string& text)
     return result;
 }
 
+std::string localize_inserting(int language, const std::string& text, const std::vector<std::string>& values)
+{
+    const std::string localized = localize(language, text);
+    std::string result;
+    std::size_t i = 0;
+    while (i < localized.size()) {
+        if (localized[i] == '{') {
+            std::size_t end = i + 1;
+            std::size_t n = 0;
+            while (end < localized.size() && localized[end] >= '0' && localized[end] <= '9' && n <= values.size()) {
+                n = n * 10 + static_cast<std::size_t>(localized[end] - '0');
+                ++end;
+            }
+            if (end > i + 1 && end < localized.size() && localized[end] == '}' && n >= 1 && n <= values.size()) {
+                result += values[n - 1];
+                i = end + 1;
+                continue;
+            }
+        }
+        result += localized[i++];
+    }
+    return result;
+}
+
 }  // namespace zt1

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "effect/lumivex_bypass_parameter.h"
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "tests/effect/effect_fixture.h"
 #include "tests/theme/theme_test_tables.h"
 #include "theme/lut_argb_dynamic.h"

@@ -11,7 +11,7 @@
 
 #include "effect/create_ccomponent.h"
 #include "effect/lumivex.h"
-#include "effect/lumivex_ui.h"
+#include "effect/editor/lumivex_ui.h"
 #include "framework/window_class.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scoped_temp_folder.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,25 @@ TEST_F(EffectDownload, TheBackgroundBytesLiveWhileHeldEvenWhenTheThemeIsReplaced
     const theme_background none = component->get_theme_background();
     EXPECT_EQ(none.data, nullptr);
     EXPECT_EQ(none.length, 0u);
+}
+
+TEST_F(EffectDownload, TheRefreshOnTheDownloadThreadMeetsANewEditorSafely)
+{
+    // The refresh of a finished download runs on the download thread while
+    // the editor's thread may be making a new view: each refresh reaches a
+    // whole view, never one half replaced.
+    std::atomic<bool> done{false};
+    std::thread download([&] {
+        while (!done.load()) component->on_themes_downloaded();
+    });
+    std::shared_ptr<lumivex_ui> last;
+    for (int i = 0; i < 2000; ++i) last = component->create_ui();
+    done = true;
+    download.join();
+    EXPECT_EQ(component->get_view(), last);
+    component->on_themes_downloaded();
+    EXPECT_TRUE(last->take_list_update());
+    EXPECT_TRUE(last->take_display_update());
 }
 
 }  // namespace

@@ -39,3 +39,29 @@ TEST(Localize, AnyOtherLanguageNumberIsEnglish)
 {
     for (int language : {2, -1, 7}) EXPECT_EQ(localize(language, "{en:Cancel}{de:Abbrechen}"), "Cancel");
 }
+
+TEST(LocalizeInserting, ValuesGoInAfterTheLanguageIsChosen)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        // A name that looks like sections stays as it is, in both languages.
+        {"{en:Theme \"{1}\" imported}{de:Theme \"{1}\" importiert}", {"x}{de:evil"}, "Theme \"x}{de:evil\" imported",
+         "Theme \"x}{de:evil\" importiert"},
+        {"{en:({1}) > ({2})}{de:({1}) ist > ({2})}", {"2", "1"}, "(2) > (1)", "(2) ist > (1)"},
+        // A value holding a place is not filled again.
+        {"{en:{1} and {2}}", {"{2}", "b"}, "{2} and b", ""},
+        {"{en:{1}{1}}", {"a"}, "aa", ""},
+        // Places without a value, and what only looks like one, stay.
+        {"{en:{3} {0} {} {x} {1}}", {"a"}, "{3} {0} {} {x} a", ""},
+        {"{en:{1}", {"a"}, "{en:a", "{en:a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zt1::localize_inserting(0, c.text, c.values), c.english) << c.text;
+        EXPECT_EQ(zt1::localize_inserting(1, c.text, c.values), c.german) << c.text;
+    }
+}
