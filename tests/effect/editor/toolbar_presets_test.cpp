@@ -45,21 +45,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // The saved file with its state part replaced.
-    void replace_state(const std::string& name, const std::vector<std::uint8_t>& state)
-    {
-        std::string text = read_text(preset_file(name));
-        const std::size_t open = text.find('[', text.find("\"plugin_state\""));
-        const std::size_t close = text.find(']', open);
-        ASSERT_NE(close, std::string::npos);
-        std::string bytes;
-        for (const std::uint8_t b : state) {
-            if (!bytes.empty()) bytes += ',';
-            bytes += std::to_string(b);
-        }
-        text.replace(open + 1, close - open - 1, bytes);
-        write_text(preset_file(name), text);
-    }
     // Records one edit of the angle, as the editor's hooks do around a slider move.
     void edit_angle(float v)
     {
@@ -239,7 +224,7 @@ TEST_F(ToolbarPresets, AProblemReportedByTheCheckIsShownAndNothingLoads)
     const std::size_t flag_at = component->ccomponent_v1::get_state_size();
     ASSERT_TRUE(lumivex_theme_state_serializer_v1::write_theme_to_vector(*theme, state, flag_at + 1));
     state[flag_at] = 1;
-    replace_state("foreign", state);
+    ASSERT_TRUE(zt1::test::replace_preset_state(preset_file("foreign"), state));
 
     set("Angle", 77.0f);
     ASSERT_TRUE(rig->choose_preset("foreign"));
