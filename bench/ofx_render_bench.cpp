@@ -114,13 +114,14 @@ BENCHMARK(BM_RowPathOneThread)->ArgName("bits")->Arg(32)->Arg(16)->Arg(8)->Unit(
 void BM_RowPathOneInstancePerCore(benchmark::State& state)
 {
     bench_host& rig = bench_host::with(LUMIVEX_BENCH_BUNDLE, 1);
+    const int bits = static_cast<int>(state.range(0));
     const unsigned n = cores();
-    for (unsigned i = 0; i < n; ++i) rig.instance(32, i);
+    for (unsigned i = 0; i < n; ++i) rig.instance(bits, i);
     for (auto _ : state) {
         std::vector<std::thread> threads;
         std::vector<OfxStatus> statuses(n, kOfxStatOK);
         for (unsigned i = 0; i < n; ++i)
-            threads.emplace_back([&, i] { statuses[i] = rig.host().render(rig.instance(32, i), 0.0, frame); });
+            threads.emplace_back([&, i] { statuses[i] = rig.host().render(rig.instance(bits, i), 0.0, frame); });
         for (auto& t : threads) t.join();
         for (OfxStatus s : statuses)
             if (s != kOfxStatOK) state.SkipWithError("render failed");
@@ -129,7 +130,7 @@ void BM_RowPathOneInstancePerCore(benchmark::State& state)
     state.counters["Mpixel/s"] =
         benchmark::Counter(pixels * n / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RowPathOneInstancePerCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowPathOneInstancePerCore)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PixelPathOneThread(benchmark::State& state)
 {
@@ -140,10 +141,10 @@ BENCHMARK(BM_PixelPathOneThread)->ArgName("bits")->Arg(32)->Unit(benchmark::kMil
 // One instance; the plug-in shares its rows out through the multi-thread suite.
 void BM_RowPathAllCoresOneInstance(benchmark::State& state)
 {
-    render_frames(state, bench_host::with(LUMIVEX_BENCH_BUNDLE, cores()), 32);
+    render_frames(state, bench_host::with(LUMIVEX_BENCH_BUNDLE, cores()), static_cast<int>(state.range(0)));
     state.counters["cores"] = cores();
 }
-BENCHMARK(BM_RowPathAllCoresOneInstance)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowPathAllCoresOneInstance)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console report, then the goals' ratios from each benchmark's best time
 // (the best repetition, or the median when only aggregates are reported).
@@ -180,11 +181,18 @@ public:
             std::printf("  row path, %2s bits, one thread     %8.1f   / float       %.2f (goal >= 1)\n", bits, r,
                         row > 0 ? r / row : 0.0);
         }
-        const double all = rate("BM_RowPathAllCoresOneInstance"), per = rate("BM_RowPathOneInstancePerCore", n);
-        std::printf("  one instance on %2.0f cores          %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n", n,
-                    all, row > 0 ? all / (n * row) : 0.0);
-        std::printf("  one instance per core             %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n", per,
-                    row > 0 ? per / (n * row) : 0.0);
+        // Float frames on all cores meet the memory's bandwidth first; 8-bit
+        // ones move a quarter of the bytes.
+        for (const char* bits : {"32", "8"}) {
+            const std::string arg = std::string("bits:") + bits;
+            const double one = rate("BM_RowPathOneThread" + arg);
+            const double all = rate("BM_RowPathAllCoresOneInstance" + arg);
+            const double per = rate("BM_RowPathOneInstancePerCore" + arg, n);
+            std::printf("  %2s bits, one instance on %2.0f cores %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n",
+                        bits, n, all, one > 0 ? all / (n * one) : 0.0);
+            std::printf("  %2s bits, one instance per core    %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n",
+                        bits, per, one > 0 ? per / (n * one) : 0.0);
+        }
     }
 
 private:
