@@ -39,20 +39,6 @@ std::int32_t clamp_to_int32(std::int64_t v)
 
 }  // namespace
 
-A_u_char aex_channel8(float v)
-{
-    if (!(v > 0.0f)) return 0;  // NaN too
-    const float scaled = v * 255.0f;
-    return scaled >= 255.0f ? A_u_char(255) : A_u_char(scaled);
-}
-
-A_u_short aex_channel16(float v)
-{
-    if (!(v > 0.0f)) return 0;
-    const float scaled = v * 32767.0f;
-    return scaled >= 32768.0f ? A_u_short(32768) : A_u_short(scaled);
-}
-
 bool aex_declare_param(iparameter_v1& parameter, std::int32_t id, PF_ParamDef& def, std::string& text)
 {
     def = PF_ParamDef{};

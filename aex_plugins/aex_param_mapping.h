@@ -29,7 +29,19 @@ PF_ParamValue aex_state_hash(const std::vector<std::uint8_t>& state);
 void aex_apply_host_value(iparameter_v1& parameter, const PF_ParamDef& def);
 
 // Float channel to a host channel: truncated after limiting to 0..max, NaN 0.
-A_u_char aex_channel8(float v);
-A_u_short aex_channel16(float v);
+// Inline, so the row loops get them without a call per channel.
+inline A_u_char aex_channel8(float v)
+{
+    if (!(v > 0.0f)) return 0;  // NaN too
+    const float scaled = v * 255.0f;
+    return scaled >= 255.0f ? A_u_char(255) : A_u_char(scaled);
+}
+
+inline A_u_short aex_channel16(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    const float scaled = v * 32767.0f;
+    return scaled >= 32768.0f ? A_u_short(32768) : A_u_short(scaled);
+}
 
 }  // namespace zt1

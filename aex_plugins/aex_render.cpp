@@ -1,6 +1,7 @@
 #include "aex_plugins/aex_render.h"
 
 #include "aex_plugins/aex_param_mapping.h"
+#include "aex_plugins/aex_render_rows.h"
 #include "platform/aesdk/ae_constants.h"
 
 namespace zt1 {
@@ -28,6 +29,15 @@ PF_Err aex_process_pixel16(void* refcon, A_long x, A_long y, PF_Pixel16* in, PF_
 PF_Err aex_iterate_pixels(PF_InData* in_data, icomponent_v1* component, PF_LayerDef* input, PF_LayerDef* output)
 {
     const A_long rows = output->extent_hint.bottom - output->extent_hint.top;
+    if (irow_processor_v1* processor = find_row_processor(*component);
+        processor && aex_rows_can_render(input, output)) {
+        // The host calls once per row, at x = 0, and each call maps its row.
+        aex_row_job job{processor, input, output};
+        const PF_Rect column{0, 0, 1, output->height};
+        if (output->world_flags & PF_WorldFlag_DEEP)
+            return in_data->utils->iterate16(in_data, 0, rows, input, &column, &job, aex_process_row16, output);
+        return in_data->utils->iterate(in_data, 0, rows, input, &column, &job, aex_process_row8, output);
+    }
     if (output->world_flags & PF_WorldFlag_DEEP)
         return in_data->utils->iterate16(in_data, 0, rows, input, nullptr, component, aex_process_pixel16, output);
     return in_data->utils->iterate(in_data, 0, rows, input, nullptr, component, aex_process_pixel8, output);

@@ -1,6 +1,7 @@
 #pragma once
 // The render core and its pixel functions for the host's iterate and
-// iterate16; refcon is the instance's component.
+// iterate16; refcon is the instance's component. A component with a row
+// interface is rendered a row per call instead (aex_render_rows.h).
 #include "framework/icomponent_v1.h"
 #include "platform/aesdk/pf_in_data.h"
 

@@ -1,6 +1,7 @@
 // The effect's render path: the OpenFX-style pixel loop over a UHD float
-// frame next to a plain copy, the table rebuild at render set-up with the
-// built-in theme, and the product state in and out.
+// frame, the row interface over the same frame, a plain copy, the table
+// rebuild at render set-up with the built-in theme, and the product state in
+// and out.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 #include "effect/create_ccomponent.h"
 #include "effect/lumivex.h"
 #include "framework/chost_v1.h"
+#include "framework/irow_processor_v1.h"
+#include "framework/simd_level.h"
 
 using namespace zt1;
 
@@ -113,6 +116,34 @@ void BM_RenderLoopUHD(benchmark::State& state)
 }
 BENCHMARK(BM_RenderLoopUHD)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same frame, already as argb colours, through the row interface: one
+// call per row. Arg "avx2" 0 runs the SSE2 rows.
+void BM_RowPathUHD(benchmark::State& state)
+{
+    const simd_level wanted = state.range(1) ? simd_level::avx2 : simd_level::sse2;
+    if (!use_simd(wanted)) {
+        state.SkipWithError("the processor lacks AVX2");
+        return;
+    }
+    effect_rig rig;
+    rig.setup();
+    irow_processor_v1* rows = find_row_processor(*rig.component);
+    const std::vector<float>& src = source_frame(int(state.range(0)));
+    std::vector<argb_color> in(frame_width * frame_height), out(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = {src[4 * i + 3], src[4 * i], src[4 * i + 1], src[4 * i + 2]};
+    for (auto _ : state) {
+        for (std::size_t y = 0; y < frame_height; ++y)
+            rows->process_row(0, std::int64_t(y), {in.data() + y * frame_width, frame_width},
+                              {out.data() + y * frame_width, frame_width});
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    use_simd(simd_supported(simd_level::avx2) ? simd_level::avx2 : simd_level::sse2);
+    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RowPathUHD)->ArgNames({"frame", "avx2"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 // The same loop with the table's own checked lookup after a scalar clamp,
 // inlined: the baseline the component's pixel path is measured against.
 void BM_RenderLoopUHDCheckedLookup(benchmark::State& state)
@@ -164,13 +195,27 @@ void BM_PlainCopyUHD(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCopyUHD)->Unit(benchmark::kMillisecond);
 
+// Every set-up sees a new angle, so every one rebuilds the table.
 void BM_RenderSetupBuiltinThemeAllModifiers(benchmark::State& state)
 {
     effect_rig rig;
     if (!rig.component->get_current_theme()) state.SkipWithError("no built-in theme");
-    for (auto _ : state) rig.setup();
+    int i = 0;
+    for (auto _ : state) {
+        rig.set("Angle", (i++ & 1) ? 137.0f : 138.0f);
+        rig.setup();
+    }
 }
 BENCHMARK(BM_RenderSetupBuiltinThemeAllModifiers)->Unit(benchmark::kMicrosecond);
+
+// Set-ups with nothing changed, as hosts that set up every tile send them.
+void BM_RenderSetupUnchanged(benchmark::State& state)
+{
+    effect_rig rig;
+    rig.setup();
+    for (auto _ : state) rig.setup();
+}
+BENCHMARK(BM_RenderSetupUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_GetState(benchmark::State& state)
 {

@@ -1,8 +1,15 @@
-// 3840 x 2160 float renders through the OpenFX host: one instance on one
-// thread, and one instance per core rendering at the same time.
+// 3840 x 2160 renders through the OpenFX host: Lumivex.ofx on one
+// thread at each depth, the same component through process_pixel (a bundle
+// that hides its row interface), one instance on all cores through the host's
+// multi-thread suite, and one instance per core. The ratios the speed goals
+// are stated in are printed at the end, from the best time of each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,62 +22,192 @@ using namespace zt1::ofxhost;
 constexpr OfxRectI frame{0, 0, 3840, 2160};
 constexpr double pixels = 3840.0 * 2160.0;
 
-plugin_host& loaded_host() {
-  static plugin_host* host = [] {
-    auto* h = new plugin_host();
-    if (h->load(LUMIVEX_BENCH_BUNDLE) != kOfxStatOK || h->describe() != kOfxStatOK ||
-        h->describe_in_context() != kOfxStatOK)
-      throw load_error("the bundle does not load");
-    return h;
-  }();
-  return *host;
+unsigned cores()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-effect& new_instance() {
-  plugin_host& host = loaded_host();
-  effect& e = host.new_instance();
-  auto source = std::make_shared<image_buffer>(frame, 32);
-  for (int y = frame.y1; y < frame.y2; ++y)
-    for (int x = frame.x1; x < frame.x2; ++x)
-      source->set_pixel(x, y, {x / 3840.0, y / 2160.0, ((x + y) % 256) / 255.0, 1.0});
-  e.clip_at("Source").attach(source);
-  e.clip_at("Output").attach(std::make_shared<image_buffer>(frame, 32));
-  for (const char* name : {"Strength", "Angle"})
-    if (parameter* p = e.params().find(name)) p->set_reals({80.0});
-  host.create_instance(e);
-  return e;
+// One test host lives at a time in a process: the benchmarks that need
+// another bundle or CPU count replace it.
+class bench_host {
+public:
+    static bench_host& with(const char* bundle, unsigned cpu_count)
+    {
+        std::unique_ptr<bench_host>& now = current();
+        if (!now || now->bundle_ != bundle || now->cpu_count_ != cpu_count) {
+            now.reset();
+            now.reset(new bench_host(bundle, cpu_count));
+        }
+        return *now;
+    }
+    // Before the process's own static objects go.
+    static void close() { current().reset(); }
+
+    plugin_host& host() { return *host_; }
+
+    // The n-th instance rendering a frame of that depth, made on first use.
+    effect& instance(int bits, unsigned n = 0)
+    {
+        auto& made = instances_[bits];
+        while (made.size() <= n) made.push_back(&new_instance(bits));
+        return *made[n];
+    }
+
+private:
+    static std::unique_ptr<bench_host>& current()
+    {
+        static std::unique_ptr<bench_host> host;
+        return host;
+    }
+
+    bench_host(const char* bundle, unsigned cpu_count) : bundle_(bundle), cpu_count_(cpu_count)
+    {
+        host_config config;
+        config.cpu_count = cpu_count;
+        host_ = std::make_unique<plugin_host>(config);
+        if (host_->load(bundle) != kOfxStatOK || host_->describe() != kOfxStatOK ||
+            host_->describe_in_context() != kOfxStatOK)
+            throw load_error("the bundle does not load");
+    }
+
+    effect& new_instance(int bits)
+    {
+        effect& e = host_->new_instance();
+        const double top = bits == 8 ? 255.0 : bits == 16 ? 65535.0 : 1.0;
+        auto source = std::make_shared<image_buffer>(frame, bits);
+        for (int y = frame.y1; y < frame.y2; ++y)
+            for (int x = frame.x1; x < frame.x2; ++x) {
+                image_buffer::rgba v{x / 3840.0, y / 2160.0, ((x + y) % 256) / 255.0, 1.0};
+                if (bits != 32)
+                    for (auto& c : v) c = static_cast<double>(static_cast<long>(c * top + 0.5));
+                source->set_pixel(x, y, v);
+            }
+        e.clip_at("Source").attach(source);
+        e.clip_at("Output").attach(std::make_shared<image_buffer>(frame, bits));
+        for (const char* name : {"Strength", "Angle"})
+            if (parameter* p = e.params().find(name)) p->set_reals({80.0});
+        host_->create_instance(e);
+        return e;
+    }
+
+    std::string bundle_;
+    unsigned cpu_count_;
+    std::unique_ptr<plugin_host> host_;
+    std::map<int, std::vector<effect*>> instances_;
+};
+
+void render_frames(benchmark::State& state, bench_host& rig, int bits)
+{
+    effect& e = rig.instance(bits);
+    for (auto _ : state)
+        if (rig.host().render(e, 0.0, frame) != kOfxStatOK) state.SkipWithError("render failed");
+    state.counters["Mpixel/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_RenderOneInstanceOnOneThread(benchmark::State& state) {
-  static effect& e = new_instance();
-  for (auto _ : state) {
-    if (loaded_host().render(e, 0.0, frame) != kOfxStatOK) state.SkipWithError("render failed");
-  }
-  state.counters["pixels/s"] = benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate);
+void BM_RowPathOneThread(benchmark::State& state)
+{
+    render_frames(state, bench_host::with(LUMIVEX_BENCH_BUNDLE, 1), static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_RenderOneInstanceOnOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowPathOneThread)->ArgName("bits")->Arg(32)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RenderOneInstancePerCore(benchmark::State& state) {
-  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  static std::vector<effect*> instances = [] {
-    std::vector<effect*> made;
-    for (unsigned i = 0; i < cores; ++i) made.push_back(&new_instance());
-    return made;
-  }();
-  for (auto _ : state) {
-    std::vector<std::thread> threads;
-    std::vector<OfxStatus> statuses(cores, kOfxStatOK);
-    for (unsigned i = 0; i < cores; ++i)
-      threads.emplace_back([i, &statuses] { statuses[i] = loaded_host().render(*instances[i], 0.0, frame); });
-    for (auto& t : threads) t.join();
-    for (OfxStatus s : statuses)
-      if (s != kOfxStatOK) state.SkipWithError("render failed");
-  }
-  state.counters["cores"] = cores;
-  state.counters["pixels/s"] = benchmark::Counter(pixels * cores, benchmark::Counter::kIsIterationInvariantRate);
+// Each core renders an instance of its own, all at the same time.
+void BM_RowPathOneInstancePerCore(benchmark::State& state)
+{
+    bench_host& rig = bench_host::with(LUMIVEX_BENCH_BUNDLE, 1);
+    const int bits = static_cast<int>(state.range(0));
+    const unsigned n = cores();
+    for (unsigned i = 0; i < n; ++i) rig.instance(bits, i);
+    for (auto _ : state) {
+        std::vector<std::thread> threads;
+        std::vector<OfxStatus> statuses(n, kOfxStatOK);
+        for (unsigned i = 0; i < n; ++i)
+            threads.emplace_back([&, i] { statuses[i] = rig.host().render(rig.instance(bits, i), 0.0, frame); });
+        for (auto& t : threads) t.join();
+        for (OfxStatus s : statuses)
+            if (s != kOfxStatOK) state.SkipWithError("render failed");
+    }
+    state.counters["cores"] = n;
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(pixels * n / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RenderOneInstancePerCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowPathOneInstancePerCore)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PixelPathOneThread(benchmark::State& state)
+{
+    render_frames(state, bench_host::with(LUMIVEX_BENCH_PIXEL_PATH_BUNDLE, 1), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_PixelPathOneThread)->ArgName("bits")->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One instance; the plug-in shares its rows out through the multi-thread suite.
+void BM_RowPathAllCoresOneInstance(benchmark::State& state)
+{
+    render_frames(state, bench_host::with(LUMIVEX_BENCH_BUNDLE, cores()), static_cast<int>(state.range(0)));
+    state.counters["cores"] = cores();
+}
+BENCHMARK(BM_RowPathAllCoresOneInstance)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console report, then the goals' ratios from each benchmark's best time
+// (the best repetition, or the median when only aggregates are reported).
+class ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // Each repetition's time, or only the medians when just the aggregates are reported.
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const double seconds = run.GetAdjustedRealTime() / 1e3;  // milliseconds
+            auto [at, fresh] = best_.try_emplace(run.run_name.function_name + run.run_name.args, seconds);
+            if (!fresh) at->second = std::min(at->second, seconds);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto rate = [&](const std::string& name, double frames = 1.0) {
+            const auto at = best_.find(name);
+            return at == best_.end() ? 0.0 : pixels * frames / at->second / 1e6;
+        };
+        const double row = rate("BM_RowPathOneThreadbits:32"), pixel = rate("BM_PixelPathOneThreadbits:32");
+        const double n = cores();
+        std::printf("\nBest times as Mpixel/s, and the goals' ratios:\n");
+        std::printf("  row path, float, one thread       %8.1f\n", row);
+        std::printf("  process_pixel path, float         %8.1f   row / pixel   %.2f (goal >= 3)\n", pixel,
+                    pixel > 0 ? row / pixel : 0.0);
+        for (const char* bits : {"16", "8"}) {
+            const double r = rate(std::string("BM_RowPathOneThreadbits:") + bits);
+            std::printf("  row path, %2s bits, one thread     %8.1f   / float       %.2f (goal >= 1)\n", bits, r,
+                        row > 0 ? r / row : 0.0);
+        }
+        // Float frames on all cores meet the memory's bandwidth first; 8-bit
+        // ones move a quarter of the bytes.
+        for (const char* bits : {"32", "8"}) {
+            const std::string arg = std::string("bits:") + bits;
+            const double one = rate("BM_RowPathOneThread" + arg);
+            const double all = rate("BM_RowPathAllCoresOneInstance" + arg);
+            const double per = rate("BM_RowPathOneInstancePerCore" + arg, n);
+            std::printf("  %2s bits, one instance on %2.0f cores %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n",
+                        bits, n, all, one > 0 ? all / (n * one) : 0.0);
+            std::printf("  %2s bits, one instance per core    %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n",
+                        bits, per, one > 0 ? per / (n * one) : 0.0);
+        }
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench_host::close();
+    benchmark::Shutdown();
+    return 0;
+}

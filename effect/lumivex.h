@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "effect/imported_theme_info.h"
 #include "effect/lut_exporter.h"
+#include "effect/pixel_row_table.h"
+#include "effect/table_inputs.h"
 #include "framework/ccomponent_v1.h"
+#include "framework/irow_processor_v1.h"
 #include "theme/lumivex_theme_v1.h"
 #include "theme/lut_argb.h"
 
@@ -27,7 +32,7 @@ struct theme_background {
     std::uint64_t length = 0;
 };
 
-class lumivex : public ccomponent_v1, public lut_exporter {
+class lumivex : public ccomponent_v1, public lut_exporter, public irow_processor_v1 {
 public:
     static constexpr const char* bypass_name = "Global Bypass";
     static constexpr const char* angle_name = "Angle";
@@ -51,6 +56,11 @@ public:
 
     bool get_lut(lut_argb_dynamic* target) override;
 
+    // The whole row through the table of the last render set-up, clamped as
+    // process_pixel clamps; without a lock.
+    void process_row(std::int64_t x, std::int64_t y, std::span<const argb_color> in,
+                     std::span<argb_color> out) override;
+
     std::shared_ptr<lumivex_ui> create_ui();
 
     theme_background get_theme_background();
@@ -68,6 +78,8 @@ public:
 
 private:
     void rebuild_table();
+    // After every change of the table, under the theme mutex.
+    void table_changed(std::optional<table_inputs> inputs);
     // Makes the store's default theme current when there is none, then rereads the store folder.
     void select_store_theme();
     // The current editor view, safe to ask from any thread (the download
@@ -86,6 +98,10 @@ private:
     std::mutex theme_mutex;
     std::shared_ptr<const lumivex_theme_v1> theme;
     lut_argb<32> table;
+    // The same table laid out for the row path.
+    pixel_row_table row_table;
+    // Empty when the table may not be what its inputs would build.
+    std::optional<table_inputs> built;
     // The editor that create_ui made last, handed to other threads under its
     // own lock; the base's view pointer belongs to the editor's thread.
     std::mutex editor_mutex;

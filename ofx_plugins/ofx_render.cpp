@@ -1,18 +1,21 @@
 #include "ofx_plugins/ofx_render.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <exception>
+#include <cmath>
+#include <cstring>
 #include <new>
 
+#include "framework/irow_processor_v1.h"
 #include "ofx_plugins/ofx_actions.h"
 #include "ofx_plugins/ofx_component_registry.h"
 #include "ofx_plugins/ofx_debug_line.h"
 #include "ofx_plugins/ofx_globals.h"
 #include "ofx_plugins/ofx_instance_access.h"
 #include "ofx_plugins/ofx_parameters.h"
+#include "ofx_plugins/ofx_render_bands.h"
+#include "ofx_plugins/ofx_row_conversion.h"
 #include "ofx_plugins/ofx_run_gui.h"
 #include "ofx_plugins/ofx_state_parameter.h"
 
@@ -60,6 +63,63 @@ void write_component(unsigned char* pixel, int bits, int c, float v)
     }
 }
 
+// The same through process_pixel, one pixel at a time, for a component
+// without the row interface.
+void render_pixel_by_pixel(const ofx_image_view& source, const ofx_image_view& output, icomponent_v1& component,
+                           std::int64_t x_begin, std::int64_t x_end, std::int64_t y1, std::int64_t y2)
+{
+    for (std::int64_t y = y1; y < y2; ++y) {
+        if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
+        for (std::int64_t x = x_begin; x < x_end; ++x) {
+            argb_color in;
+            if (source.bits != 0) {
+                const unsigned char* from = source.at(x, y);
+                in.r = read_component(from, source.bits, 0);
+                in.g = read_component(from, source.bits, 1);
+                in.b = read_component(from, source.bits, 2);
+                in.a = read_component(from, source.bits, 3);
+            }
+            argb_color out;
+            component.process_pixel(x, y, in, out);
+            if (output.bits != 0) {
+                unsigned char* to = output.at(x, y);
+                write_component(to, output.bits, 0, out.r);
+                write_component(to, output.bits, 1, out.g);
+                write_component(to, output.bits, 2, out.b);
+                write_component(to, output.bits, 3, out.a);
+            }
+        }
+    }
+}
+
+// The rows [first, end) of the part of the window both images cover, from
+// x_begin to x_end, through the component's row interface: read into
+// colours, mapped in place and written back, a piece of a row at a time.
+struct row_render {
+    const ofx_image_view& source;
+    const ofx_image_view& output;
+    irow_processor_v1& rows;
+    std::int64_t x_begin, x_end;
+
+    // On the stack, so host threads allocate nothing, and small enough to
+    // stay in the first-level cache between the three steps.
+    static constexpr std::int64_t piece = 512;
+
+    void operator()(std::int64_t first, std::int64_t end) const
+    {
+        argb_color colours[piece];
+        for (std::int64_t y = first; y < end; ++y) {
+            if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
+            for (std::int64_t x = x_begin; x < x_end; x += piece) {
+                const auto count = static_cast<std::size_t>(std::min(x_end - x, piece));
+                ofx_read_row(source.at(x, y), source.bits, colours, count);
+                rows.process_row(x, y, {colours, count}, {colours, count});
+                ofx_write_row(colours, output.at(x, y), output.bits, count);
+            }
+        }
+    }
+};
+
 // Every image fetched is released, source first, whatever way the render ends.
 struct fetched_images {
     OfxPropertySetHandle output = nullptr;
@@ -98,27 +158,12 @@ void ofx_process_image(const ofx_image_view& source, const ofx_image_view& outpu
     // clipping is worked out once per row, not per pixel.
     const std::int64_t x_begin = std::max<std::int64_t>({window.x1, source.bounds.x1, output.bounds.x1});
     const std::int64_t x_end = std::min<std::int64_t>({window.x2, source.bounds.x2, output.bounds.x2});
-    for (std::int64_t y = window.y1; y < window.y2; ++y) {
-        if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
-        for (std::int64_t x = x_begin; x < x_end; ++x) {
-            argb_color in;
-            if (source.bits != 0) {
-                const unsigned char* from = source.at(x, y);
-                in.r = read_component(from, source.bits, 0);
-                in.g = read_component(from, source.bits, 1);
-                in.b = read_component(from, source.bits, 2);
-                in.a = read_component(from, source.bits, 3);
-            }
-            argb_color out;
-            component->process_pixel(x, y, in, out);
-            if (output.bits != 0) {
-                unsigned char* to = output.at(x, y);
-                write_component(to, output.bits, 0, out.r);
-                write_component(to, output.bits, 1, out.g);
-                write_component(to, output.bits, 2, out.b);
-                write_component(to, output.bits, 3, out.a);
-            }
-        }
+    if (x_end > x_begin) {
+        // Only the row interface promises to run on many threads at once.
+        if (irow_processor_v1* rows = find_row_processor(*component))
+            ofx_render_in_bands(window.y1, window.y2, x_end - x_begin, row_render{source, output, *rows, x_begin, x_end});
+        else
+            render_pixel_by_pixel(source, output, *component, x_begin, x_end, window.y1, window.y2);
     }
 
     ofx_debug_line("Notify event_render");

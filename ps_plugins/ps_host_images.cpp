@@ -5,9 +5,12 @@
 #include <memory>
 #include <new>
 
+#include "framework/irow_processor_v1.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "ps_plugins/ps_call_context.h"
 #include "ps_plugins/ps_host_interface.h"
+#include "ps_plugins/ps_row_blend.h"
+#include "ps_plugins/ps_row_threads.h"
 #include "ps_plugins/ps_samples.h"
 
 namespace zt1 {
@@ -218,21 +221,30 @@ void ps_host_interface::render(ps_call_context& context, bool preview)
     const auto total = static_cast<std::int32_t>(source->height / 8);
     std::int32_t counter = 0;
     ProgressProc progress = context.filter_record ? context.filter_record->progressProc : nullptr;
-    for (std::size_t y = 0; y < source->height; ++y) {
-        for (std::size_t x = 0; x < source->width; ++x) {
-            const float* s = pixel_at(*source, x, y);
-            const float* m = pixel_at(*mask, x, y);
-            float* r = pixel_at(*result, x, y);
-            const argb_color in{s[0], s[1], s[2], s[3]};
-            argb_color out = in;
-            owner->process_pixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), in, out);
-            r[0] = in.a + (out.a - in.a) * m[0];
-            r[1] = in.r + (out.r - in.r) * m[1];
-            r[2] = in.g + (out.g - in.g) * m[2];
-            r[3] = in.b + (out.b - in.b) * m[3];
+    if (irow_processor_v1* rows = find_row_processor(*owner)) {
+        // Progress after every eighth row, counted from the first, as below.
+        ps_render_rows(source->height, 8, source->width,
+                       [&](std::size_t first, std::size_t end) { render_rows(*rows, first, end); },
+                       [&](std::size_t) {
+                           if (!preview && progress) progress(counter++, total);
+                       });
+    } else {
+        for (std::size_t y = 0; y < source->height; ++y) {
+            for (std::size_t x = 0; x < source->width; ++x) {
+                const float* s = pixel_at(*source, x, y);
+                const float* m = pixel_at(*mask, x, y);
+                float* r = pixel_at(*result, x, y);
+                const argb_color in{s[0], s[1], s[2], s[3]};
+                argb_color out = in;
+                owner->process_pixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), in, out);
+                r[0] = in.a + (out.a - in.a) * m[0];
+                r[1] = in.r + (out.r - in.r) * m[1];
+                r[2] = in.g + (out.g - in.g) * m[2];
+                r[3] = in.b + (out.b - in.b) * m[3];
+            }
+            if (!preview && y % 8 == 0 && progress)
+                progress(counter++, total);
         }
-        if (!preview && y % 8 == 0 && progress)
-            progress(counter++, total);
     }
 
     if (open)
@@ -240,6 +252,18 @@ void ps_host_interface::render(ps_call_context& context, bool preview)
     else
         post_event(host_event(event_render, invalid_id));
     post_event(host_event(event_render_setdown, invalid_id));
+}
+
+void ps_host_interface::render_rows(irow_processor_v1& rows, std::size_t first, std::size_t end)
+{
+    for (std::size_t y = first; y < end; ++y) {
+        const auto* in = reinterpret_cast<const argb_color*>(source->row(y));
+        const auto* m = reinterpret_cast<const argb_color*>(mask->row(y));
+        auto* r = reinterpret_cast<argb_color*>(result->row(y));
+        // Mapped into the result row, then blended there.
+        rows.process_row(0, static_cast<std::int64_t>(y), {in, source->width}, {r, result->width});
+        ps_blend_row(in, r, m, r, source->width);
+    }
 }
 
 bool ps_host_interface::write_result(ps_call_context& context)

@@ -70,16 +70,30 @@ private:
     std::vector<std::thread> threads;
 };
 
-// Never destroyed: a thread may still hand itself over while the module's
-// other static objects go.
-ending_threads& threads_ending()
+// On the heap, so that a thread may still hand itself over while the
+// module's other static objects go; freed once the last of them is joined.
+ending_threads*& threads_ending_instance()
 {
     static auto* threads = new ending_threads;
+    return threads;
+}
+
+ending_threads& threads_ending()
+{
+    ending_threads*& threads = threads_ending_instance();
+    // A client that outlives the unload's join still gets a list.
+    if (!threads) threads = new ending_threads;
     return *threads;
 }
 
 struct join_at_unload {
-    ~join_at_unload() { threads_ending().join_all(); }
+    ~join_at_unload()
+    {
+        ending_threads*& threads = threads_ending_instance();
+        threads->join_all();
+        delete threads;
+        threads = nullptr;
+    }
 } joined_at_unload;
 
 std::string hex8(std::uint32_t uid)

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "framework/simd_level.h"
 #include "theme/hcl_conversion.h"
-#include "theme/hcl_conversion_sse.h"
 #include "theme/lumivex_theme_v1.h"
+#include "theme/simd_floats_sse2.h"
+#include "theme/theme_modifier_kernels.h"
+#include "theme/theme_modifiers_simd.h"
 
 namespace zt1 {
 
@@ -20,9 +24,9 @@ const lut_argb<32>& process_identity()
     return identity;
 }
 
-// Hue, chroma and lightness of every identity entry, one array each so four
-// entries load at once; the identity never changes, so one conversion per
-// process is enough.
+// Hue, chroma and lightness of every identity entry, one array each so a
+// vector of entries loads at once; the identity never changes, so one
+// conversion per process is enough.
 struct identity_hcl {
     std::vector<float> h, h360, c, l;  // h360 is h + 360, rounded as the formula rounds it
 };
@@ -57,7 +61,7 @@ inline float mod360(float x)
     return x < 1080.0f ? x - 720.0f : x - 1080.0f;
 }
 
-// One entry of the modifiers, the reference for the four-wide path.
+// One entry of the modifiers, the reference for the vector paths.
 void modify_entry(argb_color& cell, const identity_hcl& ids, std::size_t i, float hue, float chroma, float luminance)
 {
     float h, s, l;
@@ -71,53 +75,6 @@ void modify_entry(argb_color& cell, const identity_hcl& ids, std::size_t i, floa
     const float h2 = bwd >= fwd ? mod360(fwd * hue + hi360) : mod360(hi360 - bwd * hue);
     hcl_to_rgb(h2, s2, l2, cell.r, cell.g, cell.b);
 }
-
-#if defined(__SSE2__)
-// mod360 four lanes at a time: the range test, then the value in range.
-inline __m128 mod360_in_range4(__m128 x)
-{
-    return _mm_and_ps(_mm_cmpgt_ps(x, _mm_set1_ps(-360.0f)), _mm_cmplt_ps(x, _mm_set1_ps(1440.0f)));
-}
-
-inline __m128 mod360_4(__m128 x)
-{
-    const __m128 above_1080 = hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(1080.0f)), _mm_sub_ps(x, _mm_set1_ps(720.0f)),
-                                          _mm_sub_ps(x, _mm_set1_ps(1080.0f)));
-    const __m128 above_360 = hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(720.0f)), _mm_sub_ps(x, _mm_set1_ps(360.0f)),
-                                         above_1080);
-    return hcl4_select(_mm_cmplt_ps(x, _mm_set1_ps(360.0f)), x, above_360);
-}
-
-// Entries i .. i + 3; false (nothing written) when a lane would need fmodf.
-bool modify_four_entries(argb_color* cells, const identity_hcl& ids, std::size_t i, __m128 hue, __m128 chroma,
-                         __m128 luminance)
-{
-    __m128 a = _mm_loadu_ps(&cells[0].a), r = _mm_loadu_ps(&cells[1].a), g = _mm_loadu_ps(&cells[2].a),
-           b = _mm_loadu_ps(&cells[3].a);
-    _MM_TRANSPOSE4_PS(a, r, g, b);
-    __m128 h, s, l;
-    rgb_to_hcl4(r, g, b, h, s, l);
-    const __m128 hi = _mm_loadu_ps(&ids.h[i]), hi360 = _mm_loadu_ps(&ids.h360[i]);
-    const __m128 si = _mm_loadu_ps(&ids.c[i]), li = _mm_loadu_ps(&ids.l[i]);
-    const __m128 s2 = hcl4_clamp_unit(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(s, si), chroma), si));
-    const __m128 l2 = hcl4_clamp_unit(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(l, li), luminance), li));
-    const __m128 fwd_x = _mm_sub_ps(_mm_add_ps(h, _mm_set1_ps(360.0f)), hi);
-    const __m128 bwd_x = _mm_sub_ps(hi360, h);
-    __m128 exact = _mm_and_ps(mod360_in_range4(fwd_x), mod360_in_range4(bwd_x));
-    const __m128 fwd = mod360_4(fwd_x), bwd = mod360_4(bwd_x);
-    const __m128 h2_x = hcl4_select(_mm_cmpge_ps(bwd, fwd), _mm_add_ps(_mm_mul_ps(fwd, hue), hi360),
-                                    _mm_sub_ps(hi360, _mm_mul_ps(bwd, hue)));
-    exact = _mm_and_ps(exact, mod360_in_range4(h2_x));
-    if (_mm_movemask_ps(exact) != 0xF) return false;
-    hcl_to_rgb4(mod360_4(h2_x), s2, l2, r, g, b);
-    _MM_TRANSPOSE4_PS(a, r, g, b);
-    _mm_storeu_ps(&cells[0].a, a);
-    _mm_storeu_ps(&cells[1].a, r);
-    _mm_storeu_ps(&cells[2].a, g);
-    _mm_storeu_ps(&cells[3].a, b);
-    return true;
-}
-#endif
 
 }  // namespace
 
@@ -157,14 +114,28 @@ void lumivex_theme_v1::apply_theme_luts(lut_argb<32>& table, float angle, float 
 void lumivex_theme_v1::apply_theme_modifiers(lut_argb<32>& table, float hue, float chroma, float luminance) const
 {
     const identity_hcl& ids = process_identity_hcl();
+    float* cells = &table[0].a;
+    const std::size_t n = table.size();
     std::size_t i = 0;
+#if defined(LUMIVEX_AVX2_KERNELS)
+    if (active_simd() == simd_level::avx2) {
+        std::uint8_t needs_fmod[lut_argb<32>::entry_count / 8];
+        i = modify_entries_avx2(cells, ids.h.data(), ids.h360.data(), ids.c.data(), ids.l.data(), n, hue, chroma,
+                                luminance, needs_fmod);
+        for (std::size_t block = 0; block < i / 8; ++block)
+            if (needs_fmod[block])
+                for (std::size_t k = block * 8; k < block * 8 + 8; ++k)
+                    modify_entry(table[k], ids, k, hue, chroma, luminance);
+    }
+#endif
 #if defined(__SSE2__)
+    const identity_hcl_view view{ids.h.data(), ids.h360.data(), ids.c.data(), ids.l.data()};
     const __m128 vh = _mm_set1_ps(hue), vc = _mm_set1_ps(chroma), vl = _mm_set1_ps(luminance);
-    for (; i + 4 <= table.size(); i += 4)
-        if (!modify_four_entries(&table[i], ids, i, vh, vc, vl))
+    for (; i + 4 <= n; i += 4)
+        if (!modify_entries_v<sse2_floats>(cells + 4 * i, view, i, vh, vc, vl))
             for (std::size_t k = i; k < i + 4; ++k) modify_entry(table[k], ids, k, hue, chroma, luminance);
 #endif
-    for (; i < table.size(); ++i) modify_entry(table[i], ids, i, hue, chroma, luminance);
+    for (; i < n; ++i) modify_entry(table[i], ids, i, hue, chroma, luminance);
 }
 
 void lumivex_theme_v1::apply_post_processing(lut_argb<32>& table) const

@@ -27,7 +27,8 @@ bool hasExtension(const std::string& name, const std::vector<std::string>& exten
     if (extensions.empty()) return true;
     const std::string n = lower(name);
     for (const auto& e : extensions) {
-        const std::string suffix = "." + lower(e);
+        std::string suffix(1, '.');
+        suffix += lower(e);
         if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
     }
     return false;

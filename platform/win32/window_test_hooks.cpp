@@ -114,6 +114,12 @@ bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out) {
     return x11::read_pixel(target.x_window, target.origin.x + x, target.origin.y + y, out);
 }
 
+bool read_x11_pixels(HWND window, int x, int y, int width, int height, std::vector<std::uint32_t>& out) {
+    detail::present_target target;
+    if (!detail::find_present_target(window, target) || target.x_window == 0) return false;
+    return x11::read_pixels(target.x_window, target.origin.x + x, target.origin.y + y, width, height, out);
+}
+
 int live_window_count() { return detail::window_count(); }
 
 std::vector<process_window> process_windows() {

@@ -53,6 +53,8 @@ unsigned long x11_window(HWND window);
 // Reads a pixel of the window's client area back from the X server
 // (0xFFRRGGBB); false headless.
 bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out);
+// The same for a rectangle, row by row (width x height words).
+bool read_x11_pixels(HWND window, int x, int y, int width, int height, std::vector<std::uint32_t>& out);
 
 // Number of live windows created by this module.
 int live_window_count();

@@ -211,6 +211,24 @@ bool read_pixel(unsigned long window, int x, int y, std::uint32_t& out) {
     return true;
 }
 
+bool read_pixels(unsigned long window, int x, int y, int width, int height, std::vector<std::uint32_t>& out) {
+    session s;
+    if (s.d() == nullptr || window == 0 || width <= 0 || height <= 0) return false;
+    XSync(s.d(), False);
+    XImage* image = XGetImage(s.d(), window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            out[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)] =
+                0xFF000000u | (static_cast<std::uint32_t>(XGetPixel(image, col, row)) & 0xFFFFFFu);
+        }
+    }
+    XDestroyImage(image);
+    return true;
+}
+
 void send_close_request(unsigned long window) {
     session s;
     if (s.d() == nullptr || window == 0) return;

@@ -31,6 +31,9 @@ void show(unsigned long window, bool visible);
 void put_pixels(unsigned long window, int x, int y, const std::uint32_t* pixels, int width, int height,
                 int stride_pixels);
 bool read_pixel(unsigned long window, int x, int y, std::uint32_t& out);
+// A rectangle of the window as 0xFFRRGGBB words, row by row; false when the
+// server cannot give it (part of it off the screen, say).
+bool read_pixels(unsigned long window, int x, int y, int width, int height, std::vector<std::uint32_t>& out);
 // Sends WM_DELETE_WINDOW through the server, as a window manager does.
 void send_close_request(unsigned long window);
 std::vector<event> poll();

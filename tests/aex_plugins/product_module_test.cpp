@@ -176,6 +176,53 @@ TEST_F(product_module, AThemedRenderIsTheComponentsPixelsOfTheConvertedInput)
     EXPECT_TRUE(host.log().violations().empty());
 }
 
+TEST_F(product_module, RowsOnTheHostsThreadsAndTheHostsOwnConversionGiveTheComponentsPixels)
+{
+    fake_aex_host host(module());
+    host.iteration().set_threads(4);
+    // Wider than the adapter's pieces of a row, at both depths.
+    pixel_world wide8(300, 6, pixel_depth::bits8);
+    wide8.fill8([](int x, int y) { return PF_Pixel{A_u_char(255 - y), A_u_char(x), A_u_char(x * 7 + y), A_u_char(x / 2)}; });
+    pixel_world wide16(300, 4, pixel_depth::bits16);
+    wide16.fill16([](int x, int y) { return PF_Pixel16{32768, A_u_short(x * 109), A_u_short(32768 - x * y), A_u_short(x * 97)}; });
+    struct frame {
+        pixel_world input;
+        pixel_depth output;
+        bool whole;  // the host's pixel loop over the whole world, not one call per row
+    };
+    const frame frames[] = {{wide8, pixel_depth::bits8, false},
+                            {wide16, pixel_depth::bits16, false},
+                            // An 8-bit layer into a deep output: the host converts, pixel by pixel.
+                            {wide8, pixel_depth::bits16, true}};
+    for (const frame& f : frames) {
+        effect_instance& inst = apply_effect(host, f.input);
+        ASSERT_EQ(change_param(host, inst, strength_index, float_value(85.0)), PF_Err_NONE);
+        ASSERT_EQ(change_param(host, inst, hue_index, float_value(160.0)), PF_Err_NONE);
+        const frame_result r = render_frame(host, inst, f.output);
+        ASSERT_EQ(r.render, PF_Err_NONE);
+        EXPECT_EQ(host.iteration().calls().back().whole_world, f.whole);
+        auto expected = component_with(stored_state(host, inst));
+        for (int y = 0; y < f.input.height(); ++y)
+            for (int x = 0; x < f.input.width(); ++x) {
+                argb_color o;
+                if (f.output == pixel_depth::bits8) {
+                    const PF_Pixel p = f.input.at8(x, y);
+                    constexpr float k = 1.0f / 255.0f;
+                    expected->process_pixel(x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    const PF_Pixel want{out8(o.a), out8(o.r), out8(o.g), out8(o.b)};
+                    ASSERT_EQ(std::memcmp(&want, &r.output.at8(x, y), sizeof want), 0) << x << "," << y;
+                } else {
+                    const PF_Pixel16 p = f.input.depth() == pixel_depth::bits8 ? to_pixel16(f.input.at8(x, y)) : f.input.at16(x, y);
+                    constexpr float k = 1.0f / 32767.0f;
+                    expected->process_pixel(x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    const PF_Pixel16 want{out16(o.a), out16(o.r), out16(o.g), out16(o.b)};
+                    ASSERT_EQ(std::memcmp(&want, &r.output.at16(x, y), sizeof want), 0) << x << "," << y;
+                }
+            }
+    }
+    EXPECT_TRUE(host.log().violations().empty());
+}
+
 TEST_F(product_module, BypassIsIdentityWithinOneLevel)
 {
     fake_aex_host host(module());

@@ -79,12 +79,14 @@ TEST_F(Effect, AnswersItsInterfacesFromBothSubObjects)
     } rows[] = {
         {"lut_exporter", static_cast<lut_exporter*>(component.get())},
         {"ccomponent_v1", static_cast<ccomponent_v1*>(component.get())},
+        {"irow_processor_v1", static_cast<irow_processor_v1*>(component.get())},
         {"lumivex", nullptr},
         {"icomponent_v1", nullptr},
         {"cview_v1", nullptr},
     };
     for (iobject* asked : {static_cast<iobject*>(static_cast<ccomponent_v1*>(component.get())),
-                           static_cast<iobject*>(exporter)}) {
+                           static_cast<iobject*>(exporter),
+                           static_cast<iobject*>(static_cast<irow_processor_v1*>(component.get()))}) {
         for (const row& r : rows) {
             out = reinterpret_cast<void*>(1);
             EXPECT_EQ(asked->query_interface(r.name, &out), r.expected != nullptr) << r.name;

@@ -3,6 +3,7 @@
 // fail, and a fresh app-data folder per test for the presets folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,26 @@ inline void write_text(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+// The preset file with the bytes of its "plugin_state" member replaced; false
+// when the file has no such member.
+inline bool replace_preset_state(const std::string& path, const std::vector<std::uint8_t>& state)
+{
+    std::string text = read_text(path);
+    const std::size_t member = text.find("\"plugin_state\"");
+    if (member == std::string::npos) return false;
+    const std::size_t open = text.find('[', member);
+    const std::size_t close = text.find(']', open);
+    if (close == std::string::npos) return false;
+    std::string bytes;
+    for (const std::uint8_t b : state) {
+        if (!bytes.empty()) bytes += ',';
+        bytes += std::to_string(b);
+    }
+    text.replace(open + 1, close - open - 1, bytes);
+    write_text(path, text);
+    return true;
 }
 
 // APPDATA points into a folder of the test's own; each test runs in its own

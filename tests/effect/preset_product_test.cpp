@@ -80,17 +80,7 @@ TEST_F(ProductPreset, AStateWhoseThemeHoldsNumbersThatAreNotFiniteIsRefused)
     const auto bad = zt1::test::unusable_themes(0x0bad0002u).front();
     ASSERT_TRUE(lumivex_theme_state_serializer_v1::write_theme_to_vector(*bad.theme, state, flag_at + 1));
     state[flag_at] = 1;
-    std::string text = zt1::test::read_text(file_of("broken"));
-    const std::size_t open = text.find('[', text.find("\"plugin_state\""));
-    const std::size_t close = text.find(']', open);
-    ASSERT_NE(close, std::string::npos);
-    std::string bytes;
-    for (const std::uint8_t b : state) {
-        if (!bytes.empty()) bytes += ',';
-        bytes += std::to_string(b);
-    }
-    text.replace(open + 1, close - open - 1, bytes);
-    zt1::test::write_text(file_of("broken"), text);
+    ASSERT_TRUE(zt1::test::replace_preset_state(file_of("broken"), state));
 
     set("Strength", 30.0f);
     std::string message;

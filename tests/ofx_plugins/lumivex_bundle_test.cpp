@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "effect/create_ccomponent.h"
@@ -122,11 +123,8 @@ TEST_F(LumivexBundle, EightHostParametersWithTheProductsRangesAndDefaults)
 
 TEST_F(LumivexBundle, AThemedRenderEqualsTheProductsOwnPixelMapping)
 {
-    const OfxRectI bounds{0, 0, 48, 32};
     const std::vector<std::pair<const char*, double>> values = {
         {"Angle", 110.0}, {"Strength", 80.0}, {"Hue", 100.0}, {"Chroma", 120.0}, {"Luminance", 90.0}};
-    effect& e = instance_with(bounds, 32, values);
-    ASSERT_EQ(host.render(e, 0.0, bounds), kOfxStatOK);
 
     // The same product in this process, with the same theme and values.
     std::shared_ptr<lumivex> product(create_ccomponent());
@@ -140,20 +138,32 @@ TEST_F(LumivexBundle, AThemedRenderEqualsTheProductsOwnPixelMapping)
     }
     product->handle_event(host_event(event_render_setup, invalid_id));
 
-    auto& out = *e.clip_at("Output").image();
-    int changed = 0;
-    for (int y = 0; y < bounds.y2; ++y)
-        for (int x = 0; x < bounds.x2; ++x) {
-            const auto s = sample(x, y);
-            auto clamp = [](double v) { return std::clamp(static_cast<float>(v), 0.0f, 1.0f); };
-            const argb_color in{clamp(s[3]), clamp(s[0]), clamp(s[1]), clamp(s[2])};
-            argb_color expected;
-            product->process_pixel(x, y, in, expected);
-            const auto got = out.pixel(x, y);
-            ASSERT_EQ(got, (image_buffer::rgba{expected.r, expected.g, expected.b, expected.a})) << x << "," << y;
-            if (expected.r != in.r || expected.g != in.g || expected.b != in.b) ++changed;
-        }
-    EXPECT_GT(changed, bounds.x2 * bounds.y2 / 2) << "the theme recoloured the picture";
+    // Small enough for one thread, and big enough to be shared out across
+    // the host's multi-thread suite.
+    for (const OfxRectI bounds : {OfxRectI{0, 0, 48, 32}, OfxRectI{0, 0, 320, 240}}) {
+        SCOPED_TRACE(bounds.x2);
+        effect& e = instance_with(bounds, 32, values);
+        const std::size_t threads_before = host.log().count("multiThread");
+        ASSERT_EQ(host.render(e, 0.0, bounds), kOfxStatOK);
+        const bool shared_out = host.log().count("multiThread") > threads_before;
+        EXPECT_EQ(shared_out, bounds.x2 == 320 && std::thread::hardware_concurrency() > 1);
+
+        auto& out = *e.clip_at("Output").image();
+        int changed = 0;
+        for (int y = 0; y < bounds.y2; ++y)
+            for (int x = 0; x < bounds.x2; ++x) {
+                const auto s = sample(x, y);
+                auto clamp = [](double v) { return std::clamp(static_cast<float>(v), 0.0f, 1.0f); };
+                const argb_color in{clamp(s[3]), clamp(s[0]), clamp(s[1]), clamp(s[2])};
+                argb_color expected;
+                product->process_pixel(x, y, in, expected);
+                const auto got = out.pixel(x, y);
+                ASSERT_EQ(got, (image_buffer::rgba{expected.r, expected.g, expected.b, expected.a})) << x << "," << y;
+                if (expected.r != in.r || expected.g != in.g || expected.b != in.b) ++changed;
+            }
+        EXPECT_GT(changed, bounds.x2 * bounds.y2 / 2) << "the theme recoloured the picture";
+        host.destroy_instance(e);
+    }
 }
 
 TEST_F(LumivexBundle, BypassIsIdentityAtEveryDepth)

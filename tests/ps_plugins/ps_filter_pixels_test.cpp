@@ -57,6 +57,20 @@ TEST_P(PsFilterPixels, UnselectedPixelsComeBackBitExact)
     EXPECT_TRUE(same_samples(rig.host().document(), doc));
 }
 
+// Every continuous parameter `fraction` of the way across its range, so any
+// mapping shows.
+ps_recorded_action continuous_parameters_at(ps_filter_rig& rig, float fraction)
+{
+    ps_recorded_action action;
+    for (const auto& p : rig.visible_parameters())
+        if (p->get_kind() == parameter_kind_continuous) {
+            const parameter_descriptor d = p->get_descriptor();
+            action.descriptor.put(ps_param_key(p->get_id()),
+                                  ps_descriptor_value::of_float(d.min.f + (d.max.f - d.min.f) * fraction));
+        }
+    return action;
+}
+
 // Without a selection and with a selection of every strength, the document
 // becomes the component's mapping blended by the mask, sample for sample.
 TEST_P(PsFilterPixels, RunEqualsTheComponentsMappingBlendedByTheMask)
@@ -68,20 +82,28 @@ TEST_P(PsFilterPixels, RunEqualsTheComponentsMappingBlendedByTheMask)
         if (!selected)
             doc.deselect();
         ps_filter_rig rig;
-        // Every continuous parameter away from its default, so any mapping shows.
-        ps_recorded_action action;
-        for (const auto& p : rig.visible_parameters())
-            if (p->get_kind() == parameter_kind_continuous) {
-                const parameter_descriptor d = p->get_descriptor();
-                action.descriptor.put(ps_param_key(p->get_id()),
-                                      ps_descriptor_value::of_float(d.min.f + (d.max.f - d.min.f) * 0.75f));
-            }
         rig.host().set_document(doc);
-        ASSERT_EQ(rig.host().replay(action, false), noErr) << rig.host().log().text();
+        ASSERT_EQ(rig.host().replay(continuous_parameters_at(rig, 0.75f), false), noErr) << rig.host().log().text();
         const ps_document expected = rig.expected(doc, ps_filter_rig::registry_state());
         EXPECT_TRUE(same_samples(rig.host().document(), expected));
         EXPECT_GT(differing_samples(doc, expected), 0u) << "the mapping changed nothing";
     }
+}
+
+// Big enough to be shared out across threads when the component maps rows:
+// the same samples as pixel by pixel, and progress still every eighth row,
+// counted in order.
+TEST_P(PsFilterPixels, ALargeDocumentComesOutAsPixelByPixelWithProgressInOrder)
+{
+    const auto [depth, selection_depth] = GetParam();
+    ps_document doc = patterned_document(640, 484, depth, selection_depth);
+    ps_filter_rig rig;
+    rig.host().set_document(doc);
+    ASSERT_EQ(rig.host().replay(continuous_parameters_at(rig, 0.6f), false), noErr) << rig.host().log().text();
+    EXPECT_TRUE(same_samples(rig.host().document(), rig.expected(doc, ps_filter_rig::registry_state())));
+    std::vector<std::pair<std::int32_t, std::int32_t>> progress;
+    for (std::int32_t i = 0; i < 61; ++i) progress.push_back({i, 60});
+    EXPECT_EQ(rig.host().state().progress, progress);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PsFilterPixels,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -215,6 +216,35 @@ TEST(LutArgb, ApplyLutBlendsEachEntryWithItsLookup)
     lut_argb<32> expected = *base;
     expected.apply_lut(lut_argb<32>(*base), 1.0f);
     EXPECT_TRUE(test::tables_identical(self, expected));
+}
+
+TEST(LutArgb, ApplyLutAtStrengthOneIsEveryEntrysOwnLookupBitForBit)
+{
+    // Grid points, the top edge, signed zeros and the extrapolated margins
+    // just past both ends, as well as plain random entries.
+    auto base = test::random_table(14, 0.75f);
+    const float odd[] = {0.0f, -0.0f, 1.0f, 1.0f / 31.0f, 30.0f / 31.0f, -0.02f, 1.02f, std::nextafter(1.0f, 0.0f)};
+    for (std::size_t i = 0; i < base->size(); i += 3)
+        (*base)[i] = {0.25f, odd[i % 8], odd[(i / 8) % 8], odd[(i / 64) % 8]};
+    const auto other = test::random_table(15);
+    lut_argb<32> t = *base;
+    t.apply_lut(*other, 1.0f);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        argb_color want = reference_lookup(*other, (*base)[i]);
+        want.a = (*base)[i].a;
+        ASSERT_TRUE(std::memcmp(&t[i], &want, sizeof want) == 0) << i;
+    }
+
+    // An entry off the grid throws where lookup does: those before it are
+    // done, it and those after it are as they were.
+    lut_argb<32> broken = *base;
+    broken[1001].g = std::numeric_limits<float>::quiet_NaN();
+    const lut_argb<32> before = broken;
+    EXPECT_THROW(broken.apply_lut(*other, 1.0f), std::out_of_range);
+    for (std::size_t i = 0; i < broken.size(); ++i) {
+        const argb_color want = i < 1001 ? t[i] : before[i];
+        ASSERT_TRUE(std::memcmp(&broken[i], &want, sizeof want) == 0) << i;
+    }
 }
 
 TEST(LutArgb, AddWeightedDifference)

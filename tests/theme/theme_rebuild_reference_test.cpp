@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/simd_level.h"
 #include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_v1.h"
 
@@ -110,17 +111,30 @@ constexpr modifiers modifier_sets[] = {
     {0.37f, 1.63f, 1.9f}, {-1.5f, 1.0f, 1.0f}, {5.0f, 0.25f, 1.0f}, {1.0f, 1.0f, 3.0f},
 };
 
+// Runs `check` on every vector level the processor has, then leaves the widest in use.
+template <class Check>
+void on_every_simd_level(Check check)
+{
+    for (simd_level level : {simd_level::sse2, simd_level::avx2}) {
+        if (!use_simd(level)) continue;
+        SCOPED_TRACE(level == simd_level::avx2 ? "AVX2" : "SSE2");
+        check();
+    }
+}
+
 }  // namespace
 
 TEST(ThemeRebuildReference, ModifiersMatchTheReferenceBitForBit)
 {
     const auto source = test::random_table(11);
-    for (const modifiers& m : modifier_sets) {
-        lut_argb<32> got = *source, want = *source;
-        lumivex_theme_v1().apply_theme_modifiers(got, m.hue, m.chroma, m.luminance);
-        ref::apply_modifiers(want, m.hue, m.chroma, m.luminance);
-        EXPECT_TRUE(test::tables_identical(got, want)) << m.hue << " " << m.chroma << " " << m.luminance;
-    }
+    on_every_simd_level([&] {
+        for (const modifiers& m : modifier_sets) {
+            lut_argb<32> got = *source, want = *source;
+            lumivex_theme_v1().apply_theme_modifiers(got, m.hue, m.chroma, m.luminance);
+            ref::apply_modifiers(want, m.hue, m.chroma, m.luminance);
+            EXPECT_TRUE(test::tables_identical(got, want)) << m.hue << " " << m.chroma << " " << m.luminance;
+        }
+    });
 }
 
 TEST(ThemeRebuildReference, ModifiersOfOddCellsMatchTheReference)
@@ -131,12 +145,14 @@ TEST(ThemeRebuildReference, ModifiersOfOddCellsMatchTheReference)
     for (std::size_t i = 0; i < odd.size(); i += 3) odd[i] = {1.0f, odd[i].g * 3.0f - 1.0f, -odd[i].b, odd[i].r + 0.5f};
     for (std::size_t i = 1; i < odd.size(); i += 97) odd[i].g = std::numeric_limits<float>::quiet_NaN();
     for (std::size_t i = 2; i < odd.size(); i += 89) odd[i] = {1.0f, -0.0f, -0.0f, 0.0f};
-    for (const modifiers& m : modifier_sets) {
-        lut_argb<32> got = odd, want = odd;
-        lumivex_theme_v1().apply_theme_modifiers(got, m.hue, m.chroma, m.luminance);
-        ref::apply_modifiers(want, m.hue, m.chroma, m.luminance);
-        EXPECT_TRUE(test::tables_identical(got, want)) << m.hue << " " << m.chroma << " " << m.luminance;
-    }
+    on_every_simd_level([&] {
+        for (const modifiers& m : modifier_sets) {
+            lut_argb<32> got = odd, want = odd;
+            lumivex_theme_v1().apply_theme_modifiers(got, m.hue, m.chroma, m.luminance);
+            ref::apply_modifiers(want, m.hue, m.chroma, m.luminance);
+            EXPECT_TRUE(test::tables_identical(got, want)) << m.hue << " " << m.chroma << " " << m.luminance;
+        }
+    });
 }
 
 TEST(ThemeRebuildReference, WholeRebuildMatchesTheReferenceBitForBit)
@@ -155,26 +171,28 @@ TEST(ThemeRebuildReference, WholeRebuildMatchesTheReferenceBitForBit)
         {230.0f, 0.8f, {1.2f, 0.9f, 1.1f}},  {110.0f, 1.0f, {1.0f, 1.0f, 1.0f}},
         {359.5f, 0.35f, {2.0f, 1.3f, 0.7f}}, {20.0f, 1.5f, {0.0f, 2.0f, 1.0f}},
     };
-    for (const Case& c : cases) {
-        lut_argb<32> got(lut_init_identity);
-        theme.apply_theme(got, c.angle, c.strength, c.m.hue, c.m.chroma, c.m.luminance);
+    on_every_simd_level([&] {
+        for (const Case& c : cases) {
+            lut_argb<32> got(lut_init_identity);
+            theme.apply_theme(got, c.angle, c.strength, c.m.hue, c.m.chroma, c.m.luminance);
 
-        // The same steps spelled out: the two neighbours (or the exact fit),
-        // the modifiers, then the post-processing table.
-        lut_argb<32> want(lut_init_identity);
-        const auto exact = theme.get_exact_fit_if_exists_by_angle(c.angle);
-        if (exact.lut) {
-            ref::add_weighted_difference(want, *exact.lut, c.strength);
-        } else {
-            const auto [lo, up] = theme.get_neighbor_luts_by_angle(c.angle);
-            const float span = std::fmod((up.angle + 360.0f) - lo.angle, 360.0f);
-            const float wlo = (span - std::fmod((c.angle + 360.0f) - lo.angle, 360.0f)) / span * c.strength;
-            const float wup = (span - std::fmod((up.angle + 360.0f) - c.angle, 360.0f)) / span * c.strength;
-            ref::add_weighted_difference(want, *lo.lut, wlo);
-            ref::add_weighted_difference(want, *up.lut, wup);
+            // The same steps spelled out: the two neighbours (or the exact fit),
+            // the modifiers, then the post-processing table.
+            lut_argb<32> want(lut_init_identity);
+            const auto exact = theme.get_exact_fit_if_exists_by_angle(c.angle);
+            if (exact.lut) {
+                ref::add_weighted_difference(want, *exact.lut, c.strength);
+            } else {
+                const auto [lo, up] = theme.get_neighbor_luts_by_angle(c.angle);
+                const float span = std::fmod((up.angle + 360.0f) - lo.angle, 360.0f);
+                const float wlo = (span - std::fmod((c.angle + 360.0f) - lo.angle, 360.0f)) / span * c.strength;
+                const float wup = (span - std::fmod((up.angle + 360.0f) - c.angle, 360.0f)) / span * c.strength;
+                ref::add_weighted_difference(want, *lo.lut, wlo);
+                ref::add_weighted_difference(want, *up.lut, wup);
+            }
+            ref::apply_modifiers(want, c.m.hue, c.m.chroma, c.m.luminance);
+            want.apply_lut(*post, 1.0f);
+            EXPECT_TRUE(test::tables_identical(got, want)) << c.angle;
         }
-        ref::apply_modifiers(want, c.m.hue, c.m.chroma, c.m.luminance);
-        want.apply_lut(*post, 1.0f);
-        EXPECT_TRUE(test::tables_identical(got, want)) << c.angle;
-    }
+    });
 }

@@ -2,7 +2,9 @@
 // display, at interface scale 1 and 2, and clear errors for bad command lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "tests/support/run_command.h"
@@ -20,11 +22,37 @@ zt1::test::command_result run_headless(const std::string& arguments) {
 // Straight bytes of a pixel.
 struct rgb {
   int r, g, b;
+  friend bool operator==(const rgb&, const rgb&) = default;
 };
 rgb at(const rgba_image& picture, int x, int y) {
   const float* p = picture.at(x, y);
   return {static_cast<int>(p[0] * 255 + 0.5f), static_cast<int>(p[1] * 255 + 0.5f), static_cast<int>(p[2] * 255 + 0.5f)};
 }
+std::ostream& operator<<(std::ostream& out, const rgb& c) { return out << c.r << "," << c.g << "," << c.b; }
+
+// Flat parts of the editor's controls and pictures, in points, with the
+// colours they show at every scale.
+struct probe {
+  const char* what;
+  double x, y;
+  rgb colour;
+};
+constexpr rgb kGrey29{29, 29, 29}, kHandle{206, 206, 206}, kPanelGrey{47, 47, 47};
+const probe kEditorProbes[] = {
+    {"kit nine-part tile, between its dots", 300, 462, {62, 66, 76}},
+    {"wheel disc", 1430, 310, kGrey29},
+    {"wheel handle's ring, up and right", 1521, 200, {87, 87, 87}},
+    {"wheel handle's middle", 1516.5, 199.5, kGrey29},
+    {"Hue handle at 100 of 200", 980, 392, kHandle},
+    {"Chroma handle at 150", 1105, 440, kHandle},
+    {"Luminance handle at 35", 817.5, 488, kHandle},
+    {"progress bar, filled", 1400, 463, {26, 186, 0}},
+    {"progress bar, beyond 60 %", 1530, 463, kPanelGrey},
+    {"button face", 1123, 627, {64, 64, 64}},
+    {"stretched menu field", 1500, 759, {30, 30, 30}},
+    {"cached panel's hairline", 1360, 810, {36, 36, 36}},
+    {"cached panel", 1360, 840, kPanelGrey},
+};
 
 TEST(Gallery, WritesTheWindowAsPngAtEachScale) {
   // Kept for judging by eye when the suite names a folder for looks.
@@ -46,6 +74,18 @@ TEST(Gallery, WritesTheWindowAsPngAtEachScale) {
     EXPECT_EQ(page.b, 47);
     const rgb preview = at(picture, 940 * scale, 170 * scale);
     EXPECT_GT(preview.r, 150) << preview.g << " " << preview.b;
+    for (const probe& p : kEditorProbes)
+      EXPECT_EQ(at(picture, static_cast<int>(p.x * scale), static_cast<int>(p.y * scale)), p.colour) << p.what;
+    // The hovered icon is brighter than the normal one, the disabled one darker.
+    const auto brightest = [&](double left) {
+      int most = 0;
+      for (int y = 624 * scale; y < 646 * scale; ++y)
+        for (int x = static_cast<int>(left * scale); x < static_cast<int>((left + 23) * scale); ++x)
+          most = std::max(most, at(picture, x, y).r);
+      return most;
+    };
+    EXPECT_GT(brightest(1245), brightest(1120));
+    EXPECT_LT(brightest(1495), brightest(1120) - 40);
   }
 }
 

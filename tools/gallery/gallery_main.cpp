@@ -28,12 +28,14 @@ namespace {
 using namespace VSTGUI;
 using namespace zt1::tools;
 
-// The page in points: the kit's controls on the left, the editor's on the
-// right, the kit's dialogs along the bottom.
+// The page in points: the kit's controls top left, the editor's controls
+// top right; below them the kit's dialogs, and the editor's buttons and
+// pictures on the right.
 constexpr CRect kPage(0, 0, 1640, 1070);
 constexpr CRect kKitArea(20, 16, 680, 540);
 constexpr CRect kEditorArea(700, 16, 1620, 540);
-constexpr CRect kDialogArea(20, 560, 1620, 1050);
+constexpr CRect kDialogArea(20, 560, 1080, 1050);
+constexpr CRect kEditorPictureArea(1100, 560, 1620, 1050);
 
 int run(const gallery_options& options) {
   if (options.png.empty() && !zt1::win32::has_display()) {
@@ -57,6 +59,7 @@ int run(const gallery_options& options) {
   add_kit_controls(frame, kKitArea);
   add_editor_controls(frame, kEditorArea, component);
   add_kit_dialogs(frame, kDialogArea, folder.path().string());
+  add_editor_pictures(frame, kEditorPictureArea);
   frame->idle();
 
   int status = 0;

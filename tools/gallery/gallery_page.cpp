@@ -33,15 +33,22 @@ gallery_section::gallery_section(CViewContainer* page, const std::string& title,
   page->addView(card);
 }
 
+CRect gallery_section::captioned(CCoord left, CCoord top, const std::string& caption, CCoord width, CCoord height) {
+  add_label(page_, CRect(left, top, left + width, top + kCaptionHeight), caption, kNormalFontSmall, kGalleryCaption);
+  const CRect control(left, top + kCaptionHeight + kCaptionGap, left + width, top + kCaptionHeight + kCaptionGap + height);
+  row_height_ = std::max(row_height_, control.bottom - row_top_);
+  return control;
+}
+
 CRect gallery_section::cell(const std::string& caption, CCoord width, CCoord height) {
   if (x_ > area_.left + kGap && x_ + width > area_.right - kGap) next_row();
-  const CCoord top = row_top_;
-  add_label(page_, CRect(x_, top, x_ + width, top + kCaptionHeight), caption, kNormalFontSmall,
-            kGalleryCaption);
-  const CRect control(x_, top + kCaptionHeight + kCaptionGap, x_ + width, top + kCaptionHeight + kCaptionGap + height);
+  const CRect control = captioned(x_, row_top_, caption, width, height);
   x_ += width + kGap;
-  row_height_ = std::max(row_height_, control.bottom - top);
   return control;
+}
+
+CRect gallery_section::cell_under(const CRect& above, const std::string& caption, CCoord width, CCoord height) {
+  return captioned(above.left, above.bottom + kGap, caption, width, height);
 }
 
 void gallery_section::next_row() {

@@ -27,6 +27,10 @@ class gallery_section {
   // The rectangle of a control of that size under a caption of `caption`,
   // placed in the next cell; the caption is added to the page.
   VSTGUI::CRect cell(const std::string& caption, VSTGUI::CCoord width, VSTGUI::CCoord height);
+  // The same, left-aligned under the cell `above` (a column within the row);
+  // the row grows to hold it.
+  VSTGUI::CRect cell_under(const VSTGUI::CRect& above, const std::string& caption, VSTGUI::CCoord width,
+                           VSTGUI::CCoord height);
   // Ends the row: the next cell starts a new one.
   void next_row();
   VSTGUI::CViewContainer* page() const { return page_; }
@@ -36,6 +40,10 @@ class gallery_section {
   static constexpr VSTGUI::CCoord kGap = 20;
 
  private:
+  // A caption at (left, top) and the control's rectangle under it.
+  VSTGUI::CRect captioned(VSTGUI::CCoord left, VSTGUI::CCoord top, const std::string& caption, VSTGUI::CCoord width,
+                          VSTGUI::CCoord height);
+
   VSTGUI::CViewContainer* page_;
   VSTGUI::CRect area_;
   VSTGUI::CCoord x_;

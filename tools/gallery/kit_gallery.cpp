@@ -5,6 +5,7 @@
 #include "platform/vstgui/cauto_layout_container_view.h"
 #include "platform/vstgui/cbitmap.h"
 #include "platform/vstgui/cfont_desc.h"
+#include "platform/vstgui/cgraphics_path.h"
 #include "platform/vstgui/cnine_part_tiled_bitmap.h"
 #include "platform/vstgui/coffscreen_context.h"
 #include "platform/vstgui/coption_menu.h"
@@ -44,6 +45,29 @@ SharedPointer<CBitmap> sheet_icon(const char* name, CFrame* frame) {
   sheet->draw(offscreen, CRect(0, 0, w, h));
   offscreen->endDraw();
   return shared(offscreen->getBitmap());
+}
+
+// A framed tile with a dot in its middle, made for scale 2: stretched as nine
+// parts, its round corners stay and the dots repeat over the middle, one
+// every 8 points.
+SharedPointer<CBitmap> nine_part_tile(CFrame* frame) {
+  constexpr CCoord kEdge = 6, kMiddle = 8, kSide = 2 * kEdge + kMiddle;
+  SharedPointer<COffscreenContext> offscreen = COffscreenContext::create(frame, kSide, kSide, 2);
+  if (!offscreen) return nullptr;
+  offscreen->beginDraw();
+  offscreen->setDrawMode(kAntiAliasing | kNonIntegralMode);
+  auto outline = makeOwned<CGraphicsPath>();
+  outline->addRoundRect(CRect(0.5, 0.5, kSide - 0.5, kSide - 0.5), 4.5);
+  offscreen->setFillColor(CColor(62, 66, 76, 255));
+  offscreen->drawGraphicsPath(outline, CDrawContext::kPathFilled);
+  offscreen->setFrameColor(CColor(118, 126, 142, 255));
+  offscreen->setLineWidth(1);
+  offscreen->drawGraphicsPath(outline, CDrawContext::kPathStroked);
+  offscreen->setFillColor(CColor(92, 98, 112, 255));
+  offscreen->drawEllipse(CRect(kSide / 2 - 1, kSide / 2 - 1, kSide / 2 + 1, kSide / 2 + 1), kDrawFilled);
+  offscreen->endDraw();
+  return makeOwned<CNinePartTiledBitmap>(offscreen->getBitmap()->getPlatformBitmap(),
+                                         CNinePartTiledDescription(kEdge, kEdge, kEdge, kEdge));
 }
 
 // A view that shows a bitmap over its whole size.
@@ -158,9 +182,8 @@ void add_kit_controls(CFrame* frame, const CRect& area) {
 
   SharedPointer<CBitmap> logo = picture("logo_small.png", 2);
   frame->addView(bitmap_view(s.cell("CBitmap", logo->getWidth(), logo->getHeight()), logo));
-  auto panel = makeOwned<CNinePartTiledBitmap>(CResourceDescription("panel_top.png"), CNinePartTiledDescription(3, 3, 3, 3));
-  if (IPlatformBitmap* pixels = panel->getPlatformBitmap()) pixels->setScaleFactor(2);
-  frame->addView(bitmap_view(s.cell("CNinePartTiledBitmap", 2 * kCell + CCoord(gallery_section::kGap), 60), panel));
+  frame->addView(bitmap_view(s.cell("CNinePartTiledBitmap", 2 * kCell + CCoord(gallery_section::kGap), 60),
+                             nine_part_tile(frame)));
 }
 
 void add_kit_dialogs(CFrame* frame, const CRect& area, const std::string& folder) {
