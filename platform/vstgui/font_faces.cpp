@@ -25,10 +25,27 @@ std::mutex& cacheMutex() {
     return m;
 }
 
-std::map<Key, Match>& cache() {
-    static std::map<Key, Match> faces;
-    return faces;
+// The kit is linked into every plug-in module while cairo is shared by the
+// process: the faces go back to cairo when the module is unloaded, or every
+// load and unload of a plug-in would leave its faces behind.
+struct FaceCache {
+    std::map<Key, Match> faces;
+    FaceCache() = default;
+    FaceCache(const FaceCache&) = delete;
+    FaceCache& operator=(const FaceCache&) = delete;
+    ~FaceCache() { clear(); }
+    void clear() {
+        for (auto& [key, m] : faces) cairo_font_face_destroy(m.face);
+        faces.clear();
+    }
+};
+
+FaceCache& faceCache() {
+    static FaceCache c;
+    return c;
 }
+
+std::map<Key, Match>& cache() { return faceCache().faces; }
 
 Match match(const std::string& family, bool bold, bool italic) {
     Match m;
@@ -106,8 +123,7 @@ CCoord measureStringWidth(const CFontDesc& font, const std::string& text) {
 
 void releaseFontFaces() {
     std::lock_guard lock(cacheMutex());
-    for (auto& [key, m] : cache()) cairo_font_face_destroy(m.face);
-    cache().clear();
+    faceCache().clear();
 }
 
 }  // namespace VSTGUI
