@@ -201,7 +201,11 @@ TEST_F(EffectState, SetStateAsksAnOpenEditorToShowTheTheme)
     const auto state = component->get_state();
     auto ui = open_editor();
     ASSERT_TRUE(ui->is_open());
-    EXPECT_FALSE(ui->take_display_update());
+    // The download the editor starts on opening refreshes it from its own
+    // thread; once it is over, only set_state may ask.
+    get_lumivex_vault()->stop_download_themes();
+    ui->take_display_update();
+    ui->take_list_update();
     ASSERT_TRUE(component->set_state(state, true));
     EXPECT_TRUE(ui->take_display_update());
     EXPECT_FALSE(ui->take_list_update());
