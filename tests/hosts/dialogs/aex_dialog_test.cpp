@@ -6,24 +6,12 @@
 #include <atomic>
 #include <thread>
 
-#include "framework/cview_v1.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
 #include "tests/hosts/aex/fake_aex_host.h"
 #include "tests/hosts/aex/host_scenarios.h"
 
 namespace zt1::dialog_test {
 namespace {
-
-constexpr const char* editor_title = "Zentaro - Lumivex";
-
-inline void expect_editor_over(const process_window& editor, const host_main_window& host)
-{
-    const view_size size =
-        cview_v1::preferred_size_for_screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    EXPECT_EQ(editor.width, size.width);
-    EXPECT_EQ(editor.height, size.height);
-    EXPECT_EQ(editor.owner_x_window, host.x_window()) << "owned by the host's main window";
-}
 
 fake_aex::pixel_world picture(int w, int h)
 {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/cview_v1.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 #include "tools/image_io/png_file.h"
@@ -89,6 +90,19 @@ struct host_main_window {
     }
     unsigned long x_window() const { return win32::test::x11_window(handle); }
 };
+
+// The editor's window: at its preferred size for this screen, owned by the
+// host's main window.
+inline constexpr const char* editor_title = "Zentaro - Lumivex";
+
+inline void expect_editor_over(const process_window& editor, const host_main_window& host)
+{
+    const view_size size =
+        cview_v1::preferred_size_for_screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(editor.width, size.width);
+    EXPECT_EQ(editor.height, size.height);
+    EXPECT_EQ(editor.owner_x_window, host.x_window()) << "owned by the host's main window";
+}
 
 class display_test : public ::testing::Test {
 protected:
