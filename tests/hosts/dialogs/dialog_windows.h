@@ -46,10 +46,27 @@ inline bool window_gone(const process_window& window, std::chrono::milliseconds 
     return false;
 }
 
+// Waits until the window shows more than one colour: mapped windows are
+// black until their first frame is drawn.
+inline bool wait_until_drawn(const process_window& window,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::uint32_t> pixels;
+    while (std::chrono::steady_clock::now() < end) {
+        if (win32::test::read_x11_window(window, pixels) && !pixels.empty())
+            for (std::uint32_t p : pixels)
+                if (p != pixels.front()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 // Keeps the window's pixels as "<name>.png" in LUMIVEX_LOOK_DIR, else in the
 // build folder's looks.
 inline void keep_screenshot(const process_window& window, const std::string& name)
 {
+    ASSERT_TRUE(wait_until_drawn(window)) << name << ": the window shows nothing";
     std::vector<std::uint32_t> pixels;
     ASSERT_TRUE(win32::test::read_x11_window(window, pixels));
     tools::rgba_image picture(window.width, window.height);
