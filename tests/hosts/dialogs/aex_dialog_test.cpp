@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "tests/hosts/dialogs/dialog_windows.h"
@@ -13,11 +14,26 @@
 namespace zt1::dialog_test {
 namespace {
 
+constexpr PF_Pixel source_colour{255, 204, 102, 51};
+
 fake_aex::pixel_world picture(int w, int h)
 {
     fake_aex::pixel_world p(w, h, fake_aex::pixel_depth::bits8);
-    p.fill8([](int x, int y) { return PF_Pixel{255, A_u_char(x * 3), A_u_char(y * 5), A_u_char(x + y)}; });
+    p.fill8([](int, int) { return source_colour; });
     return p;
+}
+
+double value_of(const fake_aex::effect_instance& inst, const char* name)
+{
+    for (const PF_ParamDef& def : inst.params)
+        if (std::strcmp(def.name, name) == 0) return def.u.fs_d.value;
+    ADD_FAILURE() << "no parameter " << name;
+    return 0;
+}
+
+void expect_shown(std::uint32_t shown, const PF_Pixel& p)
+{
+    dialog_test::expect_shown(shown, p.red / 255.0, p.green / 255.0, p.blue / 255.0);
 }
 
 using PluginDialogs = display_test;
@@ -35,9 +51,17 @@ TEST_F(PluginDialogs, AfterEffectsOpenGuiRunsTheEditorUntilTheUserClosesIt)
         done = true;
     });
     auto editor = wait_for_window(editor_title);
+    std::uint32_t shown = 0;
     if (editor) {
         expect_editor_over(*editor, main);
         EXPECT_FALSE(done) << "the command waits while the editor is open";
+        // The current frame, rendered through the effect for the preview.
+        const std::uint32_t first = wait_for_preview(*editor);
+        expect_shown(first, source_colour);
+        EXPECT_LT(cpu_seconds_while_idle(), 0.3) << "the open editor waits for events";
+        edit_strength(*editor);
+        shown = wait_for_change(*editor, editor_points(*editor).preview_centre(), first);
+        EXPECT_NE(shown, first) << "the preview follows the edit";
         keep_screenshot(*editor, "dialog_after_effects");
         win32::test::user_close(editor->handle);
         EXPECT_TRUE(window_gone(*editor));
@@ -46,6 +70,11 @@ TEST_F(PluginDialogs, AfterEffectsOpenGuiRunsTheEditorUntilTheUserClosesIt)
     ASSERT_TRUE(editor) << "no editor window appeared";
     EXPECT_EQ(result, PF_Err_NONE);
     EXPECT_GE(host.log().count("command", "cmd 9 instance 1"), 1u);
+    EXPECT_GT(value_of(inst, "Strength"), 0.0) << "the edit was written back";
+    // The host renders what the preview showed.
+    const fake_aex::frame_result frame = fake_aex::render_frame(host, inst);
+    ASSERT_EQ(frame.render, PF_Err_NONE);
+    expect_shown(shown, frame.output.at8(32, 24));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // through the X server: found by title, read back, closed as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <sys/resource.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +122,106 @@ inline void expect_editor_over(const process_window& editor, const host_main_win
     EXPECT_EQ(editor.width, size.width);
     EXPECT_EQ(editor.height, size.height);
     EXPECT_EQ(editor.owner_x_window, host.x_window()) << "owned by the host's main window";
+}
+
+// Where the editor puts what the tests touch, in window pixels (interface
+// scale 1): the preview fills the left; the right column holds the 64-point
+// toolbar and below it the side panel, whose content (760 points high) is
+// centred when the window is taller.
+struct point {
+    int x = 0, y = 0;
+};
+
+struct editor_points {
+    int width = 0, height = 0;
+    explicit editor_points(const process_window& w) : width(w.width), height(w.height) {}
+
+    int column_left() const { return width - 494; }
+    int content_top() const { return 64 + static_cast<int>(std::max(0.0, std::round((height - 64 - 760) / 2.0))); }
+    point preview_centre() const { return {column_left() / 2, height / 2}; }
+    // The wheel: 340 points square, 108 below the content's top, centred across its 482.
+    point wheel_centre() const { return {column_left() + 241, content_top() + 278}; }
+    // The toolbar's lower row: reset-and-close is the third button from the right.
+    point reset_and_close() const { return {column_left() + 408, 48}; }
+};
+
+inline std::uint32_t pixel_at(const process_window& window, point p)
+{
+    std::vector<std::uint32_t> pixels;
+    if (!win32::test::read_x11_window(window, pixels)) return 0;
+    return pixels[static_cast<std::size_t>(p.y) * window.width + p.x];
+}
+
+// Waits until the pixel shows something other than `before`.
+inline std::uint32_t wait_for_change(const process_window& window, point p, std::uint32_t before,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::uint32_t now = pixel_at(window, p);
+    while (now == before && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        now = pixel_at(window, p);
+    }
+    return now;
+}
+
+// A left-button drag through the X server, in a few steps as a hand moves.
+inline void drag(const process_window& window, point from, point to)
+{
+    win32::test::x11_motion(window.x_window, from.x, from.y, false);
+    win32::test::x11_button(window.x_window, from.x, from.y, true);
+    for (int i = 1; i <= 5; ++i)
+        win32::test::x11_motion(window.x_window, from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5,
+                                true);
+    win32::test::x11_button(window.x_window, to.x, to.y, false);
+}
+
+inline void click(const process_window& window, point p)
+{
+    win32::test::x11_motion(window.x_window, p.x, p.y, false);
+    win32::test::x11_button(window.x_window, p.x, p.y, true);
+    win32::test::x11_button(window.x_window, p.x, p.y, false);
+}
+
+// The preview's centre once the first frame is shown on the preview's
+// background (the window's top-left corner).
+inline std::uint32_t wait_for_preview(const process_window& editor)
+{
+    return wait_for_change(editor, editor_points(editor).preview_centre(), pixel_at(editor, {0, 0}));
+}
+
+// Processor time this process spends while the test sleeps: the modal
+// loops wait for events when nothing is pending rather than spin.
+inline double cpu_seconds_while_idle(std::chrono::milliseconds span = std::chrono::seconds(1))
+{
+    const auto used = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = used();
+    std::this_thread::sleep_for(span);
+    return used() - before;
+}
+
+// The wheel dragged from its centre to the right: strength up, one edit.
+inline void edit_strength(const process_window& editor)
+{
+    const editor_points at(editor);
+    const point centre = at.wheel_centre();
+    drag(editor, centre, {centre.x + 100, centre.y});
+}
+
+// A shown 8-bit colour against the host's value in [0, 1]: the preview's
+// conversion rounds, the test allows one step more.
+inline void expect_shown(std::uint32_t shown, double red, double green, double blue)
+{
+    const auto near = [](std::uint32_t byte, double value) {
+        return std::abs(static_cast<double>(byte) - value * 255.0) <= 2.0;
+    };
+    EXPECT_TRUE(near((shown >> 16) & 255, red) && near((shown >> 8) & 255, green) && near(shown & 255, blue))
+        << std::hex << "shown 0x" << shown << std::dec << ", host " << red << " " << green << " " << blue;
 }
 
 class display_test : public ::testing::Test {

@@ -14,6 +14,8 @@ namespace {
 
 using PluginDialogs = display_test;
 
+const ofxhost::image_buffer::rgba source_colour{0.8, 0.4, 0.2, 1.0};
+
 TEST_F(PluginDialogs, OpenFxOpenGuiOpensTheEditorAtTheNextRender)
 {
     host_main_window main;
@@ -25,23 +27,37 @@ TEST_F(PluginDialogs, OpenFxOpenGuiOpensTheEditorAtTheNextRender)
     const OfxRectI bounds{0, 0, 64, 48};
     auto source = std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true);
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) source->set_pixel(x, y, {x / 64.0, y / 48.0, 0.5, 1.0});
+        for (int x = 0; x < 64; ++x) source->set_pixel(x, y, source_colour);
+    auto output = std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true);
     e.clip_at("Source").attach(source);
-    e.clip_at("Output").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
+    e.clip_at("Output").attach(output);
     ASSERT_EQ(host.create_instance(e), kOfxStatOK);
     ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
     OfxStatus status = -1;
     std::thread render([&] { status = host.render(e, 0.0, bounds); });
     auto editor = wait_for_window(editor_title);
+    std::uint32_t shown = 0;
     if (editor) {
         expect_editor_over(*editor, main);
+        const editor_points at(*editor);
+        // The frame being rendered, as the preview worker renders it.
+        const std::uint32_t first = wait_for_preview(*editor);
+        expect_shown(first, source_colour[0], source_colour[1], source_colour[2]);
+        EXPECT_LT(cpu_seconds_while_idle(), 0.3) << "the open editor waits for events";
+        edit_strength(*editor);
+        shown = wait_for_change(*editor, at.preview_centre(), first);
+        EXPECT_NE(shown, first) << "the preview follows the edit";
         keep_screenshot(*editor, "dialog_openfx");
         win32::test::user_close(editor->handle);
     }
     render.join();
     ASSERT_TRUE(editor) << "no editor window appeared";
     EXPECT_EQ(status, kOfxStatOK);
+    EXPECT_GT(e.params().at("Strength").value().doubles.at(0), 0.0) << "the edit reached the host";
     EXPECT_EQ(host.log().count("paramSetValue binaryStateParam"), 1u) << "the state is stored after the editor";
+    // The render after the editor is what its preview showed.
+    const auto out = output->pixel(32, 24);
+    expect_shown(shown, out[0], out[1], out[2]);
     host.destroy_instance(e);
 }
 

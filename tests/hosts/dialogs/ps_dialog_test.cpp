@@ -3,7 +3,7 @@
 // owned by the host's window, a modal loop that ends when the user closes it.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <functional>
 #include <thread>
 
 #include "tests/hosts/dialogs/dialog_windows.h"
@@ -15,22 +15,94 @@ namespace {
 
 using PluginDialogs = display_test;
 
-TEST_F(PluginDialogs, PhotoshopMenuRunShowsTheEditorAndFiltersAfterItCloses)
+constexpr std::uint16_t source_colour[3] = {204, 102, 51};
+
+test::ps_document document()
 {
+    auto d = test::ps_document::rgb(64, 48, 8);
+    d.fill([](std::size_t c, std::int32_t, std::int32_t) { return source_colour[c]; });
+    return d;
+}
+
+void expect_shown(std::uint32_t shown, const test::ps_document& d, std::int32_t x, std::int32_t y)
+{
+    dialog_test::expect_shown(shown, d.at(0, x, y) / 255.0, d.at(1, x, y) / 255.0, d.at(2, x, y) / 255.0);
+}
+
+struct photoshop {
     host_main_window main;
-    test::ps_fake_host host(LUMIVEX_PS_MODULE);
-    host.parent_window = reinterpret_cast<intptr_t>(main.handle);
-    std::int16_t result = -1;
-    std::thread run([&] { result = host.menu_run(); });
-    auto editor = wait_for_window(editor_title);
-    if (editor) {
-        expect_editor_over(*editor, main);
-        keep_screenshot(*editor, "dialog_photoshop");
-        win32::test::user_close(editor->handle);
+    test::ps_fake_host host{LUMIVEX_PS_MODULE};
+    photoshop()
+    {
+        host.parent_window = reinterpret_cast<intptr_t>(main.handle);
+        host.set_document(document());
+        // A fresh session: no settings left by an earlier test's run.
+        host.registry().clear();
     }
-    run.join();
-    ASSERT_TRUE(editor) << "no editor window appeared";
+
+    // Runs the filter call on its own thread while `user` works the editor
+    // it opens; answers the call's result.
+    std::int16_t with_editor(const std::function<std::int16_t()>& call,
+                             const std::function<void(const process_window&)>& user)
+    {
+        std::int16_t result = -1;
+        std::thread run([&] { result = call(); });
+        auto editor = wait_for_window(editor_title);
+        if (editor) {
+            expect_editor_over(*editor, main);
+            user(*editor);
+        }
+        run.join();
+        EXPECT_TRUE(editor) << "no editor window appeared";
+        return result;
+    }
+};
+
+TEST_F(PluginDialogs, PhotoshopMenuRunShowsTheEditorAndFiltersWithTheEdit)
+{
+    photoshop ps;
+    std::uint32_t shown = 0;
+    const std::int16_t result = ps.with_editor([&] { return ps.host.menu_run(); }, [&](const process_window& editor) {
+        const std::uint32_t first = wait_for_preview(editor);
+        EXPECT_LT(cpu_seconds_while_idle(), 0.3) << "the open editor waits for events";
+        expect_shown(first, document(), 32, 24);
+        edit_strength(editor);
+        shown = wait_for_change(editor, editor_points(editor).preview_centre(), first);
+        EXPECT_NE(shown, first) << "the preview follows the edit";
+        keep_screenshot(editor, "dialog_photoshop");
+        win32::test::user_close(editor.handle);
+    });
     EXPECT_EQ(result, noErr);
+    // The document is filtered as the preview showed it, and the edit is recorded.
+    expect_shown(shown, ps.host.document(), 32, 24);
+    ASSERT_TRUE(ps.host.recorded_action());
+
+    // The recorded step played back with its dialog opens the editor on the edit.
+    ps.host.set_document(document());
+    const std::int16_t replayed =
+        ps.with_editor([&] { return ps.host.replay(*ps.host.recorded_action(), true); },
+                       [&](const process_window& editor) {
+                           EXPECT_EQ(wait_for_preview(editor), shown);
+                           win32::test::user_close(editor.handle);
+                       });
+    EXPECT_EQ(replayed, noErr);
+    expect_shown(shown, ps.host.document(), 32, 24);
+}
+
+TEST_F(PluginDialogs, PhotoshopResetAndCloseCancelsAndLeavesTheDocument)
+{
+    photoshop ps;
+    const std::int16_t result = ps.with_editor([&] { return ps.host.menu_run(); }, [&](const process_window& editor) {
+        const std::uint32_t first = wait_for_preview(editor);
+        edit_strength(editor);
+        EXPECT_NE(wait_for_change(editor, editor_points(editor).preview_centre(), first), first);
+        click(editor, editor_points(editor).reset_and_close());
+        EXPECT_TRUE(window_gone(editor)) << "reset-and-close closes the editor";
+    });
+    EXPECT_EQ(result, userCanceledErr);
+    const test::ps_document original = document();
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(ps.host.document().channels()[c].samples, original.channels()[c].samples) << "channel " << c;
 }
 
 TEST_F(PluginDialogs, PhotoshopAboutIsABoxWithTheProductAndTheHost)
