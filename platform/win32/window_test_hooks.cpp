@@ -122,12 +122,13 @@ bool read_x11_pixels(HWND window, int x, int y, int width, int height, std::vect
 
 int live_window_count() { return detail::window_count(); }
 
-std::vector<process_window> process_windows() {
+std::vector<process_window> process_windows() { return process_windows(static_cast<long>(::getpid())); }
+
+std::vector<process_window> process_windows(long process) {
     std::vector<process_window> result;
     if (!x11::connected()) return result;
-    const long self = static_cast<long>(::getpid());
     for (const auto& t : x11::tagged_windows()) {
-        if (t.process != self) continue;
+        if (process != 0 && t.process != process) continue;
         process_window w;
         w.handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(t.handle));
         w.x_window = t.window;
@@ -135,10 +136,13 @@ std::vector<process_window> process_windows() {
         w.viewable = t.viewable;
         w.owner_x_window = t.transient_for;
         w.title = t.title;
+        w.process = t.process;
         result.push_back(std::move(w));
     }
     return result;
 }
+
+void x11_close(unsigned long x_window) { x11::send_close_request(x_window); }
 
 void x11_button(unsigned long x_window, int x, int y, bool down) { x11::send_button(x_window, x, y, 1, down); }
 

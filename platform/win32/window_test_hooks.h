@@ -69,11 +69,16 @@ struct process_window {
     bool viewable = false;
     unsigned long owner_x_window = 0;  // the window it is transient for
     std::string title;
+    long process = 0;  // the process that made it
 };
 std::vector<process_window> process_windows();
+// The same for another process, or for every process when `process` is 0.
+std::vector<process_window> process_windows(long process);
 // Input sent through the X server to any process window, as the server
 // would deliver it to that window's module: client coordinates.
 void x11_button(unsigned long x_window, int x, int y, bool down);
+// The window manager's close request, as user_close sends it, to any process window.
+void x11_close(unsigned long x_window);
 void x11_motion(unsigned long x_window, int x, int y, bool left_down);
 // The window's whole client area read back from the server (0xFFRRGGBB).
 bool read_x11_window(const process_window& window, std::vector<std::uint32_t>& pixels);

@@ -8,7 +8,6 @@
 
 #include "tests/hosts/dialogs/dialog_windows.h"
 #include "tools/ofx_host/plugin_host.h"
-#include "tools/render_host/plugin_render.h"
 
 namespace zt1::dialog_test {
 namespace {
@@ -60,35 +59,6 @@ TEST_F(PluginDialogs, OpenFxOpenGuiOpensTheEditorAtTheNextRender)
     const auto out = output->pixel(32, 24);
     expect_shown(shown, out[0], out[1], out[2]);
     host.destroy_instance(e);
-}
-
-// What `./lumivex editor` does: the command-line render host presses "Open
-// GUI", the render waits for the editor and gives the edited picture.
-TEST_F(PluginDialogs, TheRenderToolOpensTheEditorAndRendersTheEdit)
-{
-    tools::rgba_image picture(64, 48);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
-            float* p = picture.at(x, y);
-            for (int c = 0; c < 4; ++c) p[c] = static_cast<float>(source_colour[static_cast<std::size_t>(c)]);
-        }
-    tools::rgba_image rendered;
-    std::thread render([&] { rendered = tools::render_through_plugin(LUMIVEX_OFX_BUNDLE, picture, {}, true); });
-    auto editor = wait_for_window(editor_title);
-    std::uint32_t shown = 0;
-    if (editor) {
-        EXPECT_NE(editor->owner_x_window, 0u) << "owned by the tool's main window";
-        const std::uint32_t first = wait_for_preview(*editor);
-        edit_strength(*editor);
-        shown = wait_for_change(*editor, editor_points(*editor).preview_centre(), first);
-        EXPECT_NE(shown, first);
-        win32::test::user_close(editor->handle);
-    }
-    render.join();
-    ASSERT_TRUE(editor) << "no editor window appeared";
-    ASSERT_EQ(rendered.width, 64);
-    const float* centre = rendered.at(32, 24);
-    expect_shown(shown, centre[0], centre[1], centre[2]);
 }
 
 }  // namespace
