@@ -7,53 +7,23 @@
 #include <thread>
 
 #include "aex_plugins/aex_call_context.h"
-#include "aex_plugins/aex_commands.h"
 #include "aex_plugins/aex_editor_dialog.h"
 #include "aex_plugins/aex_globals.h"
-#include "aex_plugins/aex_host_interface.h"
 #include "framework/image.h"
-#include "tests/aex_plugins/aex_test_component.h"
-#include "tests/hosts/aex/fake_aex_host.h"
-#include "tests/hosts/aex/host_callbacks.h"
+#include "tests/aex_plugins/in_process_rig.h"
 
 using namespace zt1;
 using namespace zt1::fake_aex;
 
 namespace {
 
-struct dialog_rig {
-    fake_aex_host host{LUMIVEX_AEX_TEST_MODULE};
-    effect_instance& inst;
-    PF_InData in{};
-    std::shared_ptr<aex_testing::aex_test_component> component = std::make_shared<aex_testing::aex_test_component>();
-    std::shared_ptr<aex_host_interface> object = std::make_shared<aex_host_interface>(component);
-
-    explicit dialog_rig(pixel_depth depth = pixel_depth::bits8) : inst(host.add_instance(pixel_world(5, 3, depth)))
-    {
-        in.inter = interact_callbacks();
-        in.utils = util_callbacks();
-        in.effect_ref = inst.effect_ref();
-        in.appl_id = host.appl_id();
-        in.time_step = 1;
-        in.time_scale = 30;
-        in.pica_basicP = host_suites::basic_suite();
-        PF_OutData out{};
-        EXPECT_EQ(aex_global_setup(&in, &out), PF_Err_NONE);
-        component->attach_host(object);
-    }
-    ~dialog_rig()
-    {
-        component->detach_host();
-        aex_global_setdown(&in);
-    }
-
-    std::size_t count(host_event_type type) const
-    {
-        std::size_t n = 0;
-        for (const auto& h : component->handled) n += h.event.type == type;
-        return n;
-    }
-};
+// Events of that type the component handled.
+std::size_t count(const in_process& rig, host_event_type type)
+{
+    std::size_t n = 0;
+    for (const auto& h : rig.component->handled) n += h.event.type == type;
+    return n;
+}
 
 std::shared_ptr<image> float_image(std::size_t w, std::size_t h, float green)
 {
@@ -69,7 +39,7 @@ std::shared_ptr<image> float_image(std::size_t w, std::size_t h, float green)
 
 TEST(AexPreviewPass, MapsEveryPixelOnceWhenBothImagesMatch)
 {
-    dialog_rig rig;
+    in_process rig;
     auto source = float_image(4, 2, 0.25f);
     auto output = float_image(4, 2, 0.0f);
     rig.object->request_refresh();
@@ -78,12 +48,12 @@ TEST(AexPreviewPass, MapsEveryPixelOnceWhenBothImagesMatch)
                                                     reinterpret_cast<argb_color*>(source->row(0))[0]);
     for (std::size_t y = 0; y < 2; ++y)
         for (std::size_t x = 0; x < 4; ++x) EXPECT_EQ(reinterpret_cast<argb_color*>(output->row(y))[x], want);
-    EXPECT_EQ(rig.count(event_render), 1u);
+    EXPECT_EQ(count(rig, event_render), 1u);
     EXPECT_FALSE(rig.object->has_pending_changes());
 
     // Nothing changed since: no second pass.
     aex_render_preview(&rig.in, rig.component, source, output);
-    EXPECT_EQ(rig.count(event_render_setup), 1u);
+    EXPECT_EQ(count(rig, event_render_setup), 1u);
 }
 
 // An output that was never obtained, or of another size, is not written:
@@ -96,11 +66,11 @@ TEST(AexPreviewPass, LeavesAnOutputWithoutMatchingPixelsAlone)
     };
     for (const row& r : {row{"no buffer", std::make_shared<image>()}, row{"narrower", float_image(2, 2, 0.75f)},
                          row{"shorter", float_image(4, 1, 0.75f)}}) {
-        dialog_rig rig;
+        in_process rig;
         auto source = float_image(4, 2, 0.25f);
         rig.object->request_refresh();
         aex_render_preview(&rig.in, rig.component, source, r.output);
-        EXPECT_EQ(rig.count(event_render), 1u) << r.name;
+        EXPECT_EQ(count(rig, event_render), 1u) << r.name;
         if (r.output->has_pixels()) {
             EXPECT_EQ(reinterpret_cast<argb_color*>(r.output->row(0))[1], (argb_color{1.0f, 0.5f, 0.75f, 0.25f}))
                 << r.name;
@@ -111,7 +81,7 @@ TEST(AexPreviewPass, LeavesAnOutputWithoutMatchingPixelsAlone)
 // Renders on the host's threads share the component: a pass waits for them.
 TEST(AexPreviewPass, WaitsForTheComponentMutex)
 {
-    dialog_rig rig;
+    in_process rig;
     auto source = float_image(4, 2, 0.25f);
     auto output = float_image(4, 2, 0.0f);
     rig.object->request_refresh();
@@ -125,11 +95,11 @@ TEST(AexPreviewPass, WaitsForTheComponentMutex)
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_FALSE(finished) << "the pass ran while a render held the component";
-        EXPECT_EQ(rig.count(event_render_setup), 0u);
+        EXPECT_EQ(count(rig, event_render_setup), 0u);
     }
     pass.join();
     EXPECT_TRUE(finished);
-    EXPECT_EQ(rig.count(event_render), 1u);
+    EXPECT_EQ(count(rig, event_render), 1u);
 }
 
 // The world's format follows its type: a float project's world carries the
@@ -142,7 +112,7 @@ TEST(AexPreviewPass, WorldsAreDescribedByTheirType)
     };
     for (const row& r : {row{pixel_depth::bits8, argb_8bit}, row{pixel_depth::bits16, argb_15bit},
                          row{pixel_depth::float32, argb_float}}) {
-        dialog_rig rig(r.depth);
+        in_process rig(application::after_effects, r.depth);
         aex_call_context context(&rig.in, rig.object.get());
         ASSERT_NE(context.source().data, nullptr);
         EXPECT_EQ(context.source_format(), r.format) << static_cast<int>(r.depth);
