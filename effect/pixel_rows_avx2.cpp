@@ -5,8 +5,8 @@
 // the blue step a four-float one. Every lane does the table lookup's own
 // operations in its order. Compiled with -mavx2 and without FMA.
 #include <cstdint>
-#include <cstring>
 
+#include "effect/pixel_row_groups.h"
 #include "effect/pixel_row_kernels.h"
 
 #if defined(__AVX2__)
@@ -103,26 +103,9 @@ inline void map_one(const char* table, const corners8& k, int i, float* out)
 void map_pixel_row_avx2(const float* table, const float* in, float* out, std::size_t count)
 {
     const char* t = reinterpret_cast<const char*>(table);
-    // The next eight pixels are located while these eight are mapped: the
-    // interpolations need not wait for the corners' round trip through memory.
-    // Every pixel is read before any at or after it is written: in may be out.
-    corners8 k[2];
-    std::size_t i = 0;
-    if (count >= 8) {
-        locate(in, k[0]);
-        int now = 0;
-        for (; i + 16 <= count; i += 8, now ^= 1) {
-            locate(in + 4 * (i + 8), k[now ^ 1]);
-            for (int j = 0; j < 8; ++j) map_one(t, k[now], j, out + 4 * (i + j));
-        }
-        for (int j = 0; j < 8; ++j) map_one(t, k[now], j, out + 4 * (i + j));
-        i += 8;
-    }
-    if (i == count) return;
-    float rest[32] = {};
-    std::memcpy(rest, in + 4 * i, (count - i) * 4 * sizeof(float));
-    locate(rest, k[0]);
-    for (int j = 0; i + j < count; ++j) map_one(t, k[0], j, out + 4 * (i + j));
+    map_row_in_groups<8, corners8>(
+        in, out, count, [](const float* pixels, corners8& k) { locate(pixels, k); },
+        [t](const corners8& k, std::size_t j, float* to) { map_one(t, k, static_cast<int>(j), to); });
 }
 
 }  // namespace zt1

@@ -2,8 +2,8 @@
 // grid coordinates and the corner offsets of four pixels together, then the
 // seven interpolations of each pixel in the table lookup's own order.
 #include <cstdint>
-#include <cstring>
 
+#include "effect/pixel_row_groups.h"
 #include "effect/pixel_row_kernels.h"
 
 #if defined(__SSE2__)
@@ -88,26 +88,9 @@ inline void map_one(const char* table, const corners4& k, int i, float* out)
 void map_pixel_row_sse2(const float* table, const float* in, float* out, std::size_t count)
 {
     const char* t = reinterpret_cast<const char*>(table);
-    // The next four pixels are located while these four are mapped: the
-    // interpolations need not wait for the corners' round trip through memory.
-    // Every pixel is read before any at or after it is written: in may be out.
-    corners4 k[2];
-    std::size_t i = 0;
-    if (count >= 4) {
-        locate(in, k[0]);
-        int now = 0;
-        for (; i + 8 <= count; i += 4, now ^= 1) {
-            locate(in + 4 * (i + 4), k[now ^ 1]);
-            for (int j = 0; j < 4; ++j) map_one(t, k[now], j, out + 4 * (i + j));
-        }
-        for (int j = 0; j < 4; ++j) map_one(t, k[now], j, out + 4 * (i + j));
-        i += 4;
-    }
-    if (i == count) return;
-    float rest[16] = {};
-    std::memcpy(rest, in + 4 * i, (count - i) * 4 * sizeof(float));
-    locate(rest, k[0]);
-    for (int j = 0; i + j < count; ++j) map_one(t, k[0], j, out + 4 * (i + j));
+    map_row_in_groups<4, corners4>(
+        in, out, count, [](const float* pixels, corners4& k) { locate(pixels, k); },
+        [t](const corners4& k, std::size_t j, float* to) { map_one(t, k, static_cast<int>(j), to); });
 }
 
 }  // namespace zt1
