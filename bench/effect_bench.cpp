@@ -1,10 +1,12 @@
 // The effect's render path: the OpenFX-style pixel loop over a UHD float
-// frame, the row interface over the same frame, a plain copy, the table
+// frame, the row interface over the same frame and over rows that stay in
+// the caches (one thread and all cores), a plain copy, the table
 // rebuild at render set-up with the built-in theme, and the product state in
 // and out.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "effect/create_ccomponent.h"
@@ -143,6 +146,46 @@ void BM_RowPathUHD(benchmark::State& state)
                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RowPathUHD)->ArgNames({"frame", "avx2"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Two rows mapped over and over, so that input, output and table stay in each
+// core's caches: the row path's arithmetic alone, about a frame's worth of
+// pixels per thread, on one thread and on every core at once (the "threads"
+// argument 0), each thread with a component of its own. Timed, as the
+// renders are, until the last thread is done: what all cores reach here
+// bounds what any render spread over them can reach on this machine.
+void BM_RowPathInCache(benchmark::State& state)
+{
+    const unsigned threads = state.range(0) ? static_cast<unsigned>(state.range(0))
+                                            : std::max(1u, std::thread::hardware_concurrency());
+    constexpr std::size_t count = 2 * frame_width, calls = frame_height / 2;
+    struct worker {
+        effect_rig rig;
+        std::vector<argb_color> in, out;
+    };
+    const std::vector<float>& src = source_frame(0);
+    std::vector<std::unique_ptr<worker>> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        auto w = std::make_unique<worker>();
+        w->rig.setup();
+        for (std::size_t i = 0; i < count; ++i) w->in.push_back({src[4 * i + 3], src[4 * i], src[4 * i + 1], src[4 * i + 2]});
+        w->out.resize(count);
+        workers.push_back(std::move(w));
+    }
+    const auto map = [&](worker& w) {
+        irow_processor_v1* rows = find_row_processor(*w.rig.component);
+        for (std::size_t c = 0; c < calls; ++c) rows->process_row(0, 0, w.in, w.out);
+    };
+    for (auto _ : state) {
+        std::vector<std::thread> running;
+        for (auto& w : workers) running.emplace_back(map, std::ref(*w));
+        for (auto& t : running) t.join();
+        benchmark::ClobberMemory();
+    }
+    state.counters["threads"] = threads;
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(threads) * count * calls / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RowPathInCache)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same loop with the table's own checked lookup after a scalar clamp,
 // inlined: the baseline the component's pixel path is measured against.

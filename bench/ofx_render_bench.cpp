@@ -1,12 +1,14 @@
 // 3840 x 2160 renders through the OpenFX host: Lumivex.ofx on one
 // thread at each depth, the same component through process_pixel (a bundle
 // that hides its row interface), one instance on all cores through the host's
-// multi-thread suite, and one instance per core. The ratios the speed goals
-// are stated in are printed at the end, from the best time of each.
+// multi-thread suite, and one instance per core, beside plain copies of
+// frames of the same size. The ratios the speed goals are stated in are
+// printed at the end, from the best time of each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,6 +148,37 @@ void BM_RowPathAllCoresOneInstance(benchmark::State& state)
 }
 BENCHMARK(BM_RowPathAllCoresOneInstance)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A plain copy of a frame of that depth, row by row, on one thread, on all
+// cores in bands of one frame, or on all cores one frame each (the "mode"
+// argument 0, 1, 2): how fast the memory lets a render go at best.
+void BM_PlainCopy(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::size_t>(state.range(0) / 2);  // 4 components
+    const int mode = static_cast<int>(state.range(1));
+    const unsigned threads = mode == 0 ? 1 : cores(), frames = mode == 2 ? cores() : 1;
+    const std::size_t width = 3840, height = 2160, row = width * bytes;
+    std::vector<std::vector<unsigned char>> from(frames, std::vector<unsigned char>(row * height, 1)),
+        to(frames, std::vector<unsigned char>(row * height));
+    const auto copy = [&](unsigned t) {
+        const std::size_t frame = frames > 1 ? t : 0;
+        const std::size_t first = frames > 1 ? 0 : height * t / threads, end = frames > 1 ? height : height * (t + 1) / threads;
+        for (std::size_t y = first; y < end; ++y) std::memcpy(&to[frame][y * row], &from[frame][y * row], row);
+    };
+    for (auto _ : state) {
+        if (threads == 1) {
+            copy(0);
+        } else {
+            std::vector<std::thread> running;
+            for (unsigned t = 0; t < threads; ++t) running.emplace_back(copy, t);
+            for (auto& t : running) t.join();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(pixels * frames / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PlainCopy)->ArgNames({"bits", "mode"})->ArgsProduct({{32, 8}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The console report, then the goals' ratios from each benchmark's best time
 // (the best repetition, or the median when only aggregates are reported).
 class ratio_reporter : public benchmark::ConsoleReporter {
@@ -192,6 +225,15 @@ public:
                         bits, n, all, one > 0 ? all / (n * one) : 0.0);
             std::printf("  %2s bits, one instance per core    %8.1f   / (cores x one thread) %.2f (goal >= 0.8)\n",
                         bits, per, one > 0 ? per / (n * one) : 0.0);
+            // The same traffic as a plain copy: the render's share of what the memory allows.
+            const double copy_one = rate("BM_PlainCopy" + arg + "/mode:0");
+            const double copy_all = rate("BM_PlainCopy" + arg + "/mode:1");
+            const double copy_per = rate("BM_PlainCopy" + arg + "/mode:2", n);
+            if (copy_one > 0)
+                std::printf("  %2s bits, plain copy: one thread %8.1f, one frame on all cores %8.1f (render / copy %.2f), "
+                            "one frame per core %8.1f (render / copy %.2f)\n",
+                            bits, copy_one, copy_all, copy_all > 0 ? all / copy_all : 0.0, copy_per,
+                            copy_per > 0 ? per / copy_per : 0.0);
         }
     }
 

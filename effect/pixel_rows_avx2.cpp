@@ -5,8 +5,8 @@
 // the blue step a four-float one. Every lane does the table lookup's own
 // operations in its order. Compiled with -mavx2 and without FMA.
 #include <cstdint>
-#include <cstring>
 
+#include "effect/pixel_row_groups.h"
 #include "effect/pixel_row_kernels.h"
 
 #if defined(__AVX2__)
@@ -103,18 +103,9 @@ inline void map_one(const char* table, const corners8& k, int i, float* out)
 void map_pixel_row_avx2(const float* table, const float* in, float* out, std::size_t count)
 {
     const char* t = reinterpret_cast<const char*>(table);
-    corners8 k;
-    std::size_t i = 0;
-    // All eight pixels are read before any is written: in may be out.
-    for (; i + 8 <= count; i += 8) {
-        locate(in + 4 * i, k);
-        for (int j = 0; j < 8; ++j) map_one(t, k, j, out + 4 * (i + j));
-    }
-    if (i == count) return;
-    float rest[32] = {};
-    std::memcpy(rest, in + 4 * i, (count - i) * 4 * sizeof(float));
-    locate(rest, k);
-    for (int j = 0; i + j < count; ++j) map_one(t, k, j, out + 4 * (i + j));
+    map_row_in_groups<8, corners8>(
+        in, out, count, [](const float* pixels, corners8& k) { locate(pixels, k); },
+        [t](const corners8& k, std::size_t j, float* to) { map_one(t, k, static_cast<int>(j), to); });
 }
 
 }  // namespace zt1

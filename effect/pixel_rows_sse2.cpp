@@ -2,8 +2,8 @@
 // grid coordinates and the corner offsets of four pixels together, then the
 // seven interpolations of each pixel in the table lookup's own order.
 #include <cstdint>
-#include <cstring>
 
+#include "effect/pixel_row_groups.h"
 #include "effect/pixel_row_kernels.h"
 
 #if defined(__SSE2__)
@@ -88,18 +88,9 @@ inline void map_one(const char* table, const corners4& k, int i, float* out)
 void map_pixel_row_sse2(const float* table, const float* in, float* out, std::size_t count)
 {
     const char* t = reinterpret_cast<const char*>(table);
-    corners4 k;
-    std::size_t i = 0;
-    // All four pixels are read before any is written: in may be out.
-    for (; i + 4 <= count; i += 4) {
-        locate(in + 4 * i, k);
-        for (int j = 0; j < 4; ++j) map_one(t, k, j, out + 4 * (i + j));
-    }
-    if (i == count) return;
-    float rest[16] = {};
-    std::memcpy(rest, in + 4 * i, (count - i) * 4 * sizeof(float));
-    locate(rest, k);
-    for (int j = 0; i + j < count; ++j) map_one(t, k, j, out + 4 * (i + j));
+    map_row_in_groups<4, corners4>(
+        in, out, count, [](const float* pixels, corners4& k) { locate(pixels, k); },
+        [t](const corners4& k, std::size_t j, float* to) { map_one(t, k, static_cast<int>(j), to); });
 }
 
 }  // namespace zt1

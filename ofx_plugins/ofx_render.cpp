@@ -101,9 +101,10 @@ struct row_render {
     irow_processor_v1& rows;
     std::int64_t x_begin, x_end;
 
-    // On the stack, so host threads allocate nothing, and small enough to
-    // stay in the first-level cache between the three steps.
-    static constexpr std::int64_t piece = 512;
+    // On the stack, so host threads allocate nothing. Short pieces keep the
+    // reads from the source spread among the mapping work, so memory and
+    // arithmetic overlap: 512 pixels rendered float frames about a tenth slower.
+    static constexpr std::int64_t piece = 64;
 
     void operator()(std::int64_t first, std::int64_t end) const
     {

@@ -95,7 +95,7 @@ protected:
         std::vector<argb_color> expected(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) component->process_pixel(0, 0, in[i], expected[i]);
         for (std::size_t length : {std::size_t(1), std::size_t(3), std::size_t(4), std::size_t(7), std::size_t(8),
-                                   std::size_t(9), std::size_t(17), in.size()}) {
+                                   std::size_t(9), std::size_t(16), std::size_t(17), std::size_t(33), in.size()}) {
             for (std::size_t start = 0; start + length <= in.size(); start += length) {
                 std::vector<argb_color> out(length, argb_color{9.0f, 9.0f, 9.0f, 9.0f});
                 rows->process_row(0, 0, {in.data() + start, length}, out);
