@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "effect/editor/editor_layout.h"
 #include "framework/cview_v1.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
@@ -125,9 +126,9 @@ inline void expect_editor_over(const process_window& editor, const host_main_win
 }
 
 // Where the editor puts what the tests touch, in window pixels (interface
-// scale 1): the preview fills the left; the right column holds the 64-point
-// toolbar and below it the side panel, whose content (760 points high) is
-// centred when the window is taller.
+// scale 1), from the editor's own layout: the preview fills the left; the
+// right column holds the toolbar and below it the side panel, whose content
+// is centred when the window is taller.
 struct point {
     int x = 0, y = 0;
 };
@@ -136,11 +137,22 @@ struct editor_points {
     int width = 0, height = 0;
     explicit editor_points(const process_window& w) : width(w.width), height(w.height) {}
 
-    int column_left() const { return width - 494; }
-    int content_top() const { return 64 + static_cast<int>(std::max(0.0, std::round((height - 64 - 760) / 2.0))); }
+    static constexpr int column = static_cast<int>(editor_layout::column_width);
+    static constexpr int toolbar = static_cast<int>(editor_layout::toolbar_height);
+    static constexpr int content_height = static_cast<int>(editor_layout::content_height);
+
+    int column_left() const { return width - column; }
+    int content_top() const
+    {
+        return toolbar + static_cast<int>(std::max(0.0, std::round((height - toolbar - content_height) / 2.0)));
+    }
     point preview_centre() const { return {column_left() / 2, height / 2}; }
-    // The wheel: 340 points square, 108 below the content's top, centred across its 482.
-    point wheel_centre() const { return {column_left() + 241, content_top() + 278}; }
+    // The wheel: 340 points square (its picture plus one), centred across the content.
+    point wheel_centre() const
+    {
+        return {column_left() + static_cast<int>(editor_layout::content_width) / 2,
+                content_top() + static_cast<int>(editor_layout::wheel_top) + 170};
+    }
     // The toolbar's lower row: reset-and-close is the third button from the right.
     point reset_and_close() const { return {column_left() + 408, 48}; }
 };
