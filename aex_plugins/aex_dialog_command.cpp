@@ -32,6 +32,34 @@ std::shared_ptr<image> preview_of(const PF_EffectWorld& world, image_format form
     return made;
 }
 
+// The dialog's rounds: a preview pass before each idle, the next round at
+// once while a change waits for its pass.
+class aex_dialog_rounds final : public modal_editor_rounds {
+public:
+    aex_dialog_rounds(PF_InData* in_data, aex_call_context& context, const std::shared_ptr<icomponent_v1>& component,
+                      const std::shared_ptr<aex_host_interface>& host)
+        : in_data_(in_data), context_(context), component_(component), host_(host)
+    {
+    }
+
+    void modal_begun() override
+    {
+        if (host_) host_->request_refresh();
+        source_ = preview_of(context_.source(), context_.source_format());
+        output_ = preview_of(context_.output(), context_.output_format());
+    }
+    void before_idle() override { aex_render_preview(in_data_, component_, source_, output_); }
+    // The pass runs on this thread and clears the flag: set again, it is a new change.
+    bool work_at_hand() override { return host_ && host_->has_pending_changes(); }
+
+private:
+    PF_InData* in_data_;
+    aex_call_context& context_;
+    std::shared_ptr<icomponent_v1> component_;
+    std::shared_ptr<aex_host_interface> host_;
+    std::shared_ptr<image> source_, output_;
+};
+
 }  // namespace
 
 void aex_describe_world(image& out, const PF_EffectWorld& world, image_format format)
@@ -85,26 +113,17 @@ PF_Err aex_do_dialog(PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* para
     auto host = std::dynamic_pointer_cast<aex_host_interface>(component->get_host());
     {
         aex_call_context context(in_data, host.get());
-        const std::string title = component->get_vendor() + " - " + component->get_name();
-        auto view = component->create_view();
-        HWND main_window = aex_get_main_window(in_data);
-        std::shared_ptr<window> editor;
-        if (view) editor = create_modal_editor_window(view->get_preferred_size(), title, main_window);
-        if (!editor) {
-            OutputDebugStringA("No window created.");
-        } else {
-            view->open(editor);
-            editor->begin_modal();
-            if (host) host->request_refresh();
-            auto source = preview_of(context.source(), context.source_format());
-            auto output = preview_of(context.output(), context.output_format());
-            while (view && view->is_open()) {
-                aex_render_preview(in_data, component, source, output);
-                view->idle();
-                if (host && !host->has_pending_changes()) wait_for_window_events(modal_loop_wait_ms);
-            }
-            editor->end_modal();
-            view->close();
+        aex_dialog_rounds rounds(in_data, context, component, host);
+        switch (run_modal_editor(*component, aex_get_main_window(in_data), rounds)) {
+        case modal_editor_outcome::failed:
+            // The component is back at its state before the dialog; what the
+            // editor queued would write a half-finished edit to the host.
+            if (host)
+                while (host->pop_changed_parameter() != -1) {
+                }
+            return PF_Err_INTERNAL_STRUCT_DAMAGED;
+        case modal_editor_outcome::closed: break;
+        default: OutputDebugStringA("No window created."); break;
         }
         aex_write_changed_params(in_data, out_data, params);
         aex_sequence_flatten(in_data, out_data);

@@ -1,21 +1,56 @@
 #pragma once
-// What the three adapters' modal editor loops share: the editor's window,
-// made only where someone can see and close it, and the loop's short wait.
+// The modal editor loop the three adapters share: title, view, window at the
+// view's preferred size, open, modal rounds until the view closes, and the
+// same tear-down however the loop is left. Each host adds its own preview
+// pass and set-up through modal_editor_rounds.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "framework/icomponent_v1.h"
+#include "framework/iview_v1.h"
 #include "framework/view_size.h"
 #include "framework/window.h"
 #include "platform/win32/window_handle.h"
 
 namespace zt1 {
 
-// The editor window from the module's window class ("zt_icon"): size is the
-// client area, parent the host's window. Null without a display (a modal
-// loop would wait for ever for a window nobody can close) or when the
-// window could not be made.
-std::shared_ptr<window> create_modal_editor_window(view_size size, const std::string& title, HWND parent);
+// A host's part of the loop. Every hook runs on the thread that runs the
+// editor; any of them may throw, which ends the editor as a failure.
+class modal_editor_rounds {
+public:
+    virtual ~modal_editor_rounds() = default;
+    // The view's preferred size, before the window is made.
+    virtual void sized(view_size) {}
+    // The window exists; the view has not opened in it yet.
+    virtual void window_made(window&) {}
+    virtual void view_opened(iview_v1&) {}
+    // After begin_modal, before the first round.
+    virtual void modal_begun() {}
+    // Each round: before and after the view's idle (which pumps the window).
+    virtual void before_idle() {}
+    virtual void after_idle() {}
+    // True when the round left work it can hand over at once; otherwise the
+    // loop waits for window events or a wake-up posted to the window.
+    virtual bool work_at_hand() { return false; }
+    // The loop is over, however it ended: stop what runs beside the view.
+    // Called once before end_modal; must not throw.
+    virtual void loop_ended() noexcept {}
+};
+
+enum class modal_editor_outcome {
+    closed,      // the editor ran until its view closed
+    no_display,  // nobody could see or close it: nothing was made
+    no_view,     // the component made no view
+    no_window,   // the window could not be made
+    failed,      // something threw: view closed, modal state ended, window destroyed,
+                 // the component back at its state before the editor
+};
+
+// Runs the component's editor modally on the calling thread, parented to
+// `parent`. Never throws: a throw from the component, the view or a hook
+// is written to the debug output and gives `failed`.
+modal_editor_outcome run_modal_editor(icomponent_v1& component, HWND parent, modal_editor_rounds& rounds);
 
 // Waits up to `milliseconds` for window events of the calling thread; returns
 // at once when one is pending. Keeps an idle modal loop off the processor.

@@ -21,8 +21,12 @@ public:
     // Dispatches every pending message of the calling thread's queue; only on
     // the owner thread (false elsewhere).
     bool pump_messages();
-    void begin_modal() {}
-    void end_modal() {}
+    // Mark where a host's modal loop runs in this window: the place to
+    // disable the owner where a platform asks that of modal windows. Here
+    // they only keep the state, so a loop that leaves it modal shows.
+    void begin_modal() { modal_ = true; }
+    void end_modal() { modal_ = false; }
+    bool is_modal() const { return modal_; }
 
     HWND get_native_handle() const { return native_handle_; }
     HWND get_view_parent() const { return view_parent_; }
@@ -34,6 +38,7 @@ private:
     HWND native_handle_ = nullptr;
     HWND view_parent_ = nullptr;
     std::uint32_t owner_thread_id_ = 0xFFFFFFFFu;
+    bool modal_ = false;
 };
 
 }  // namespace zt1

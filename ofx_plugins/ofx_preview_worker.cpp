@@ -145,8 +145,12 @@ void ofx_preview_worker(ofx_preview_state& state)
                     }
                 }
             }
-            std::lock_guard lock(state.request_mutex);
-            state.request = false;
+            {
+                std::lock_guard lock(state.request_mutex);
+                state.request = false;
+            }
+            // The loop waits while a pass runs: it may hand over the next one now.
+            if (state.window) PostMessageA(state.window, WM_NULL, 0, 0);
         }
     } catch (const std::exception& e) {
         // The worker's end must not take the host down: the editor goes on without previews.

@@ -198,7 +198,8 @@ OfxStatus ofx_render(OfxImageEffectHandle effect, OfxPropertySetHandle in_args)
         images.output = fetch(effect, kOfxImageEffectOutputClipName, time);
         images.source = fetch(effect, kOfxImageEffectSimpleSourceClipName, time);
         if (instance->open_gui_requested.exchange(false)) {
-            ofx_run_gui(images.source, images.output, component);
+            // A failed editor leaves nothing to write back and no picture made.
+            if (!ofx_run_gui(images.source, images.output, component)) return kOfxStatFailed;
             ofx_write_changed_params(effect, component, time);
             ofx_store_state(effect, component);
         }

@@ -1,5 +1,7 @@
 #include "ofx_plugins/ofx_run_gui.h"
 
+#include <optional>
+
 #include "framework/modal_editor_window.h"
 #include "ofx_plugins/ofx_debug_line.h"
 #include "ofx_plugins/ofx_image_view.h"
@@ -26,9 +28,62 @@ bool tasks_waiting(ofx_preview_state& state)
     return !state.tasks.empty();
 }
 
+// The editor's rounds: hand the worker a pass when one is due, show what it
+// queued. The worker lives from the window's making to the loop's end.
+class ofx_editor_rounds final : public modal_editor_rounds {
+public:
+    ofx_editor_rounds(const ofx_preview_source& source, const std::shared_ptr<ihost_v1>& host,
+                      const std::shared_ptr<icomponent_v1>& component)
+    {
+        state_.source = source;
+        state_.host = host;
+        state_.component = component;
+    }
+
+    void sized(view_size size) override { ofx_debug_line("Obtained size: {0}, {1}", size.width, size.height); }
+    void window_made(window& made) override
+    {
+        state_.window = made.get_native_handle();
+        worker_.emplace(state_);
+        ofx_debug_line("GUI window: before open.");
+    }
+    void view_opened(iview_v1& opened) override
+    {
+        view_ = &opened;
+        ofx_debug_line("GUI window: open.");
+    }
+    void modal_begun() override { ofx_debug_line("GUI window: begin modal."); }
+
+    void before_idle() override
+    {
+        if (first_) {
+            state_.ask(true, false);
+            first_ = false;
+        } else if (pass_due()) {
+            const bool editing = view_->is_editing();
+            state_.ask(!editing, editing);
+        }
+        ofx_run_ui_tasks(state_.queue_mutex, state_.tasks);
+    }
+    bool work_at_hand() override { return tasks_waiting(state_) || pass_due(); }
+    // A task the worker queued after the last round is dropped with the state.
+    void loop_ended() noexcept override { worker_.reset(); }
+
+private:
+    // A change waits, or a drag's reduced pass wants its full one, and the
+    // worker is free: while it still runs a pass there is nothing new to hand
+    // over, and the change that came meanwhile is asked for when it is done.
+    bool pass_due() { return !state_.request && (state_.host->has_pending_changes() || state_.reduced); }
+
+    ofx_preview_state state_;
+    std::optional<ofx_preview_worker_thread> worker_;
+    iview_v1* view_ = nullptr;
+    bool first_ = true;
+};
+
 }  // namespace
 
-void ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::shared_ptr<icomponent_v1>& component)
+bool ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::shared_ptr<icomponent_v1>& component)
 {
     const ofx_image_view view = ofx_view_of(source);
     ofx_preview_source described;
@@ -36,67 +91,32 @@ void ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::s
     described.bounds = view.bounds;
     described.row_bytes = view.row_bytes;
     described.format = format_of(view.bits);
-    ofx_run_editor(described, component);
+    return ofx_run_editor(described, component);
 }
 
-void ofx_run_editor(const ofx_preview_source& source, const std::shared_ptr<icomponent_v1>& component)
+bool ofx_run_editor(const ofx_preview_source& source, const std::shared_ptr<icomponent_v1>& component)
 {
-    if (!component) return;
+    if (!component) return true;
     auto host = component->get_host();
-    if (!host) return;
+    if (!host) return true;
     if (source.format == image_format_none) {
         ofx_debug_line("Unsupported source image type!");
-        return;
+        return true;
     }
-    const std::string title = component->get_vendor() + " - " + component->get_name();
     HWND parent = nullptr;
     if (!host->get_parent_window(parent) || parent == nullptr) {
         ofx_debug_line("No parent window handle.");
-        return;
+        return true;
     }
-    auto view = component->create_view();
-    if (!view) {
-        ofx_debug_line("No view window handle.");
-        return;
+    ofx_editor_rounds rounds(source, host, component);
+    switch (run_modal_editor(*component, parent, rounds)) {
+    case modal_editor_outcome::no_view: ofx_debug_line("No view window handle."); return true;
+    case modal_editor_outcome::no_display:
+    case modal_editor_outcome::no_window: ofx_debug_line("No window created."); return true;
+    case modal_editor_outcome::failed: return false;
+    case modal_editor_outcome::closed: break;
     }
-    const view_size size = view->get_preferred_size();
-    ofx_debug_line("Obtained size: {0}, {1}", size.width, size.height);
-    auto editor = create_modal_editor_window(size, title, parent);
-    if (!editor) {
-        ofx_debug_line("No window created.");
-        return;
-    }
-
-    ofx_preview_state state;
-    state.source = source;
-    state.host = host;
-    state.component = component;
-    state.window = editor->get_native_handle();
-    {
-        // Joined however the loop ends, a throwing view included.
-        ofx_preview_worker_thread worker(state);
-        ofx_debug_line("GUI window: before open.");
-        view->open(editor);
-        ofx_debug_line("GUI window: open.");
-        editor->begin_modal();
-        ofx_debug_line("GUI window: begin modal.");
-        bool first = true;
-        while (view->is_open()) {
-            if (first) {
-                state.ask(true, false);
-                first = false;
-            } else if (host->has_pending_changes() || (state.reduced && !state.request)) {
-                const bool editing = view->is_editing();
-                state.ask(!editing, editing);
-            }
-            ofx_run_ui_tasks(state.queue_mutex, state.tasks);
-            view->idle();
-            if (!host->has_pending_changes() && !tasks_waiting(state)) wait_for_window_events(modal_loop_wait_ms);
-        }
-    }
-    // A task the worker queued after the last round is dropped with the state.
-    editor->end_modal();
-    view->close();
+    return true;
 }
 
 }  // namespace zt1

@@ -5,13 +5,36 @@
 #include "framework/modal_editor_window.h"
 #include "platform/vstgui/message_box_drawer.h"
 #include "platform/win32/debug_output.h"
-#include "platform/win32/window_present.h"
 #include "ps_plugins/ps_call_context.h"
 #include "ps_plugins/ps_component.h"
 #include "ps_plugins/ps_host_interface.h"
 #include "platform/pssdk/ps_status_codes.h"
 
 namespace zt1 {
+
+namespace {
+
+// The dialog's rounds on Photoshop's thread: the first preview before the
+// loop, then one after each idle when a change was counted. The render runs
+// here and consumes what was counted, so no round leaves work at hand.
+class ps_dialog_rounds final : public modal_editor_rounds {
+public:
+    ps_dialog_rounds(ps_call_context& context, ps_host_interface& host) : context_(context), host_(host) {}
+
+    void modal_begun() override
+    {
+        host_.acquire_images(context_, true);
+        host_.request_refresh();
+        host_.render(context_, true);
+    }
+    void after_idle() override { host_.render(context_, true); }
+
+private:
+    ps_call_context& context_;
+    ps_host_interface& host_;
+};
+
+}  // namespace
 
 void ps_do_dialog(ps_call_context& context)
 {
@@ -21,35 +44,26 @@ void ps_do_dialog(ps_call_context& context)
         *context.result = nilHandleErr;
         return;
     }
-    // Nobody could see or close the editor: Start goes on with the stored
-    // and recorded settings, as a run without the dialog does.
-    if (!win32::has_display()) {
-        OutputDebugStringA("No window created.");
-        return;
-    }
-    const std::string title = component->get_vendor() + " - " + component->get_name();
-    auto view = component->create_view();
     HWND parent = nullptr;
     if (!host->get_parent_window(parent)) parent = nullptr;
-    auto editor = view ? create_modal_editor_window(view->get_preferred_size(), title, parent) : nullptr;
-    if (!editor) {
+    ps_dialog_rounds rounds(context, *host);
+    switch (run_modal_editor(*component, parent, rounds)) {
+    case modal_editor_outcome::no_display:
+        // Nobody could see or close the editor: Start goes on with the stored
+        // and recorded settings, as a run without the dialog does.
+        OutputDebugStringA("No window created.");
+        return;
+    case modal_editor_outcome::no_view:
+    case modal_editor_outcome::no_window:
         OutputDebugStringA("No window created.");
         *context.result = nilHandleErr;
         return;
+    case modal_editor_outcome::failed:
+        // Start stops here: nothing is filtered with a half-finished edit.
+        *context.result = ps_err_exception;
+        return;
+    case modal_editor_outcome::closed: break;
     }
-    view->open(editor);
-    editor->begin_modal();
-    host->acquire_images(context, true);
-    host->request_refresh();
-    host->render(context, true);
-    while (view->is_open()) {
-        view->idle();
-        const bool pending = host->has_pending_changes();
-        host->render(context, true);
-        if (!pending) wait_for_window_events(modal_loop_wait_ms);
-    }
-    editor->end_modal();
-    view->close();
     *context.result = noErr;
 }
 

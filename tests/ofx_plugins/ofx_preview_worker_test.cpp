@@ -3,7 +3,10 @@
 // every way out of the editor.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -12,6 +15,7 @@
 #include "ofx_plugins/ofx_component_factory.h"
 #include "ofx_plugins/ofx_preview_reduction.h"
 #include "ofx_plugins/ofx_preview_worker.h"
+#include "framework/window.h"
 #include "ofx_plugins/ofx_run_gui.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
@@ -168,7 +172,7 @@ HWND make_parent()
                            nullptr, nullptr, nullptr, nullptr);
 }
 
-TEST(OfxEditor, AViewThatThrowsOnOpenLeavesTheWorkerJoined)
+TEST(OfxEditor, AViewThatThrowsOnOpenFailsWithTheWorkerJoinedAndTheWindowGone)
 {
     if (!win32::test::has_display()) GTEST_SKIP() << "no X server";
     auto component = std::make_shared<view_component>();
@@ -178,8 +182,9 @@ TEST(OfxEditor, AViewThatThrowsOnOpenLeavesTheWorkerJoined)
     host->parent = make_parent();
     std::vector<float> pixels(4 * 4 * 4, 0.25f);
     ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 4, 4}, 64, rgba_float};
-    // An unjoined worker would end the process here.
-    EXPECT_THROW(ofx_run_editor(source, component), std::runtime_error);
+    // An unjoined worker would end the process here; nothing may reach the host.
+    EXPECT_FALSE(ofx_run_editor(source, component));
+    EXPECT_EQ(win32::test::live_window_count(), 1) << "only the host's window";
     DestroyWindow(host->parent);
 }
 
@@ -211,13 +216,102 @@ TEST(OfxEditor, TheFirstRoundAsksForAFullPassAndClosingEndsTheLoop)
     host->parent = make_parent();
     std::vector<float> pixels(4 * 4 * 4, 0.25f);
     ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 4, 4}, 64, rgba_float};
-    ofx_run_editor(source, component);
+    EXPECT_TRUE(ofx_run_editor(source, component));
     EXPECT_LT(view->rounds, 5000) << "the preview reached the window thread";
     EXPECT_FALSE(view->is_open());
     ASSERT_FALSE(component->setup_threads.empty()) << "the first round asks for a pass";
     EXPECT_NE(component->setup_threads[0], std::this_thread::get_id());
     for (auto id : component->render_threads) EXPECT_EQ(id, std::this_thread::get_id());
     DestroyWindow(host->parent);
+}
+
+// Counts the loop's rounds; the idle span and the change that starts the
+// slow pass come from the window thread, as an edit would. Pumps its
+// window's messages, as a real view's idle does.
+class counting_view : public fixtures::fake_view {
+public:
+    bool open(std::shared_ptr<window> editor) override
+    {
+        shown_in = editor;
+        return fake_view::open(editor);
+    }
+    bool idle() override
+    {
+        if (shown_in) shown_in->pump_messages();
+        const int now = ++rounds;
+        if (on_round) on_round(now);
+        if ((done && done()) || now >= 1000000) open_flag = false;
+        return true;
+    }
+    std::shared_ptr<window> shown_in;
+    std::atomic<int> rounds{0};
+    std::function<void(int)> on_round;
+    std::function<bool()> done;
+};
+
+// The second pass takes 300 ms, and a change arrives half-way through it.
+class slow_component : public view_component {
+public:
+    void handle_event(host_event event) override
+    {
+        if (event.type == event_render_setup && ++setups == 2) {
+            auto* counting = static_cast<counting_view*>(view.get());
+            const auto t0 = std::chrono::steady_clock::now();
+            const int first = counting->rounds;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (auto h = get_host()) h->request_refresh();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            pass_rounds = counting->rounds - first;
+            pass_span = std::chrono::steady_clock::now() - t0;
+        }
+        view_component::handle_event(std::move(event));
+    }
+    std::atomic<int> setups{0};
+    std::atomic<int> pass_rounds{-1};
+    std::atomic<std::chrono::steady_clock::duration> pass_span{};
+};
+
+TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
+{
+    if (!win32::test::has_display()) GTEST_SKIP() << "no X server";
+    auto component = std::make_shared<slow_component>();
+    auto host = std::make_shared<windowed_host>(component);
+    component->attach_host(host);
+    auto view = std::make_shared<counting_view>();
+    component->view = view;
+    host->parent = make_parent();
+    const auto renders = [&] {
+        std::lock_guard lock(component->mutex);
+        return component->render_threads.size();
+    };
+    // Idle rounds over as long a span as the slow pass lasts, then the change.
+    int idle_rounds = -1;
+    int idle_start = 0;
+    std::chrono::steady_clock::time_point idle_since{};
+    view->on_round = [&](int round) {
+        if (idle_rounds >= 0 || renders() == 0) return;
+        if (idle_start == 0) {
+            idle_start = round;
+            idle_since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - idle_since >= std::chrono::milliseconds(300)) {
+            idle_rounds = round - idle_start;
+            host->request_refresh();
+        }
+    };
+    view->done = [&] { return renders() >= 3; };
+    std::vector<float> pixels(4 * 4 * 4, 0.25f);
+    ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 4, 4}, 64, rgba_float};
+    ofx_run_editor(source, component);
+    DestroyWindow(host->parent);
+
+    ASSERT_GE(component->setups, 3) << "the change that came mid-pass got a pass of its own";
+    ASSERT_GT(idle_rounds, 0);
+    const double pass_s = std::chrono::duration<double>(component->pass_span.load()).count();
+    std::cout << "idle: " << idle_rounds / 0.3 << " rounds/s, during the slow pass: "
+              << component->pass_rounds / pass_s << " rounds/s\n";
+    // A loop that spins goes round thousands of times here; one that waits
+    // about as often as when idle. The bound leaves room for a loaded machine.
+    EXPECT_LE(component->pass_rounds, 4 * idle_rounds + 20) << idle_rounds << " rounds when idle";
 }
 
 TEST(OfxEditor, WithoutADisplayNothingOpens)

@@ -1,5 +1,10 @@
 #include "tests/support/test_component.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "tests/support/throwing_view.h"
+
 namespace zt1::fixtures {
 
 void test_component::create_parameters()
@@ -21,7 +26,11 @@ void test_component::create_parameters()
 
 std::shared_ptr<iview_v1> test_component::create_view()
 {
-    view = std::make_shared<fake_view>();
+    const char* kind = std::getenv("LUMIVEX_TEST_VIEW");
+    if (kind && std::string_view(kind) == throwing_view_switch)
+        view = std::make_shared<throwing_view>(weak_from_this());
+    else
+        view = std::make_shared<fake_view>();
     return view;
 }
 

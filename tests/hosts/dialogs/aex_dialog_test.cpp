@@ -7,7 +7,9 @@
 #include <cstring>
 #include <thread>
 
+#include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/throwing_view.h"
 #include "tests/hosts/aex/fake_aex_host.h"
 #include "tests/hosts/aex/host_scenarios.h"
 
@@ -75,6 +77,28 @@ TEST_F(PluginDialogs, AfterEffectsOpenGuiRunsTheEditorUntilTheUserClosesIt)
     const fake_aex::frame_result frame = fake_aex::render_frame(host, inst);
     ASSERT_EQ(frame.render, PF_Err_NONE);
     expect_shown(shown, frame.output.at8(32, 24));
+}
+
+// A throw inside the dialog's loop: the command fails with 512, the window
+// goes, and the edit the view made before it threw never reaches the host,
+// not at the end of the dialog and not with the next parameter change.
+TEST_F(PluginDialogs, AfterEffectsEditorThatThrowsFailsWithoutWritingBack)
+{
+    host_main_window main;
+    fake_aex::fake_aex_host host(LUMIVEX_AEX_TEST_MODULE);
+    host.set_main_window(main.handle);
+    fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
+    const double strength = value_of(inst, "Strength");
+    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    PF_Err result = -1;
+    const std::string lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_EQ(result, PF_Err_INTERNAL_STRUCT_DAMAGED);
+    expect_failed_editor_cleaned_up(lines);
+    EXPECT_EQ(value_of(inst, "Strength"), strength);
+    // "Radius", a slider: the adapter writes back whatever its editor queued.
+    ASSERT_EQ(fake_aex::change_param(host, inst, 5, fake_aex::slider_value(4)), PF_Err_NONE);
+    EXPECT_EQ(value_of(inst, "Strength"), strength) << "a queued half edit was written later";
 }
 
 }  // namespace

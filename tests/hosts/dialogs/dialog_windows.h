@@ -236,6 +236,33 @@ inline void expect_shown(std::uint32_t shown, double red, double green, double b
         << std::hex << "shown 0x" << shown << std::dec << ", host " << red << " " << green << " " << blue;
 }
 
+// True once no window of the loaded plug-in (none this module made) is left.
+inline bool plugin_windows_gone(std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        bool found = false;
+        for (const auto& w : win32::test::process_windows()) found = found || win32::test::x11_window(w.handle) == 0;
+        if (!found) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// A test module's editor whose view throws from its first idle (the test
+// component's throwing view): it opened in a live window, the loop said why
+// it ended, the modal state ended before the view closed, and the window
+// is gone when the host call returns.
+inline constexpr const char* throwing_view_variable = "LUMIVEX_TEST_VIEW";
+inline void expect_failed_editor_cleaned_up(const std::string& lines)
+{
+    EXPECT_NE(lines.find("Test view: open in its window."), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Editor failed: test view: idle failed"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Test view: closed after the modal state ended."), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Test view: closed while modal."), std::string::npos) << lines;
+    EXPECT_TRUE(plugin_windows_gone()) << "the editor's window was left on screen";
+}
+
 class display_test : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/throwing_view.h"
 #include "tools/ofx_host/plugin_host.h"
 
 namespace zt1::dialog_test {
@@ -58,6 +60,35 @@ TEST_F(PluginDialogs, OpenFxOpenGuiOpensTheEditorAtTheNextRender)
     // The render after the editor is what its preview showed.
     const auto out = output->pixel(32, 24);
     expect_shown(shown, out[0], out[1], out[2]);
+    host.destroy_instance(e);
+}
+
+// A throw inside the editor's loop: the render action that ran the editor
+// fails, and neither the values nor the state of a half-finished edit are
+// written to the host.
+TEST_F(PluginDialogs, OpenFxEditorThatThrowsFailsTheRenderWithoutWritingBack)
+{
+    host_main_window main;
+    ofxhost::plugin_host host;
+    ASSERT_EQ(host.load(LUMIVEX_OFX_TEST_BUNDLE), kOfxStatOK);
+    ASSERT_EQ(host.describe(), kOfxStatOK);
+    ASSERT_EQ(host.describe_in_context(), kOfxStatOK);
+    ofxhost::effect& e = host.new_instance();
+    const OfxRectI bounds{0, 0, 64, 48};
+    e.clip_at("Source").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
+    e.clip_at("Output").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
+    ASSERT_EQ(host.create_instance(e), kOfxStatOK);
+    const double strength = e.params().at("Strength").value().doubles.at(0);
+    const std::size_t stores = host.log().count("paramSetValue binaryStateParam");
+    ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
+    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    OfxStatus status = kOfxStatOK;
+    const std::string lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_EQ(status, kOfxStatFailed);
+    expect_failed_editor_cleaned_up(lines);
+    EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), strength);
+    EXPECT_EQ(host.log().count("paramSetValue binaryStateParam"), stores) << "a state was stored";
     host.destroy_instance(e);
 }
 

@@ -6,7 +6,9 @@
 #include <functional>
 #include <thread>
 
+#include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/throwing_view.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "tests/hosts/ps/ps_fake_host.h"
 
@@ -116,6 +118,29 @@ TEST_F(PluginDialogs, PhotoshopAboutIsABoxWithTheProductAndTheHost)
     }
     about.join();
     ASSERT_TRUE(box) << "no About box appeared";
+}
+
+// A throw inside the editor's loop: Start fails, so Photoshop neither
+// filters nor records, and a later run without the dialog does not pick up
+// the edit the view made before it threw.
+TEST_F(PluginDialogs, PhotoshopEditorThatThrowsFailsTheRunWithoutFiltering)
+{
+    host_main_window main;
+    test::ps_fake_host host(LUMIVEX_PS_TEST_FILTER);
+    host.parent_window = reinterpret_cast<intptr_t>(main.handle);
+    host.set_document(document());
+    host.registry().clear();
+    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    std::int16_t result = noErr;
+    const std::string lines = debug_lines_of([&] { result = host.menu_run(); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_NE(result, noErr);
+    expect_failed_editor_cleaned_up(lines);
+    EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the document was filtered";
+    EXPECT_FALSE(host.recorded_action()) << "settings were recorded";
+    // The test filter doubles red at Strength 100: at 90 this red would clip.
+    ASSERT_EQ(host.repeat_run(), noErr);
+    EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the half edit was kept";
 }
 
 }  // namespace
