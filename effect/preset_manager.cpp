@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <mutex>
 
 #include "effect/preset_document.h"
 #include "effect/preset_name.h"
@@ -15,9 +14,6 @@
 namespace zt1 {
 
 namespace {
-
-std::mutex folder_mutex;
-std::string cached_folder;
 
 // Replaces the descriptor's value with the entry's when the entry is of the parameter's kind.
 void take_value(const rapidjson::Value& entry, parameter_kind kind, parameter_descriptor& d)
@@ -63,10 +59,8 @@ void apply_entry(icomponent_v1& component, const rapidjson::Value& entry)
 
 std::string preset_manager::get_presets_folder()
 {
-    std::lock_guard<std::mutex> lock(folder_mutex);
-    if (!cached_folder.empty()) return cached_folder;
-    // Without a component or an app-data folder there is no presets folder;
-    // nothing is cached, so a later call with both builds the right one.
+    // Built at every use, nothing kept: a folder the user deleted or renamed
+    // while the host runs is made again.
     const auto owner = component.lock();
     if (!owner) return {};
     iutils* utils = get_utils();
@@ -77,8 +71,7 @@ std::string preset_manager::get_presets_folder()
     utils->create_directory(folder);
     folder += separator + owner->get_name();
     utils->create_directory(folder);
-    cached_folder = folder;
-    return cached_folder;
+    return folder;
 }
 
 std::string preset_manager::preset_path(const std::string& name)

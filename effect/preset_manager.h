@@ -19,8 +19,8 @@ public:
     preset_manager() = default;
     explicit preset_manager(std::weak_ptr<icomponent_v1> owner) : component(std::move(owner)) {}
 
-    // Built on first use and cached for the process; empty when there is no
-    // app-data folder or the component is gone (nothing is then cached).
+    // Made again at every call when missing; empty when there is no app-data
+    // folder or the component is gone.
     std::string get_presets_folder();
     // The names of the files holding ".json", the part before its first
     // occurrence, in listing order. False when the folder could not be listed.

@@ -24,6 +24,17 @@ struct argb {
     float a, r, g, b;
 };
 
+// A value that is not finite reads as the render path's clamp makes it: NaN
+// and -inf 0, +inf 1. Else one such value decides its whole box: NaN passes
+// std::clamp, an infinity outweighs every other pixel.
+float finite_channel(float v)
+{
+    if (!(v == v)) return 0.0f;
+    if (v == std::numeric_limits<float>::infinity()) return 1.0f;
+    if (v == -std::numeric_limits<float>::infinity()) return 0.0f;
+    return v;
+}
+
 template <image_format F>
 argb read_pixel(const std::uint8_t* p)
 {
@@ -35,6 +46,7 @@ argb read_pixel(const std::uint8_t* p)
     } else if constexpr (F == argb_float || F == rgba_float) {
         float v[4];
         std::memcpy(v, p, sizeof v);
+        for (float& c : v) c = finite_channel(c);
         if constexpr (F == argb_float) return {v[0], v[1], v[2], v[3]};
         else return {v[3], v[0], v[1], v[2]};
     } else {

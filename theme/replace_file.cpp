@@ -1,32 +1,16 @@
 #include "theme/replace_file.h"
 
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <random>
 
 #include <ext/stdio_filebuf.h>
-#include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/win32/temporary_file.h"
 
 namespace zt1 {
 
 namespace {
-
-// Hidden, never ending in a store or LUT extension, unique per attempt.
-std::string temporary_name_for(const std::string& path, unsigned attempt)
-{
-    static std::atomic<unsigned> counter{0};
-    static const unsigned salt = std::random_device{}();
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%x.%x.%u.tmp", static_cast<long>(getpid()), salt,
-                  counter.fetch_add(1), attempt);
-    return folder + "." + name + suffix;
-}
 
 bool all_of_digits(const std::string& text, const std::string& digits)
 {
@@ -37,7 +21,9 @@ bool all_of_digits(const std::string& text, const std::string& digits)
 
 bool is_replace_file_temporary(const std::string& name)
 {
-    // "." + target + ".<pid>.<salt>.<counter>.<attempt>.tmp"
+    if (win32::is_temporary_name(name)) return true;
+    // Earlier builds named them "." + target + ".<pid>.<salt>.<counter>.<attempt>.tmp";
+    // one left behind by a write cut short is no preset either.
     static const std::string suffix = ".tmp";
     if (name.size() < 2 || name[0] != '.' || name.size() <= suffix.size() ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -57,12 +43,7 @@ bool replace_file(const std::string& path, const std::function<bool(std::ostream
 {
     if (path.empty()) return false;
     std::string temporary;
-    int fd = -1;
-    for (unsigned attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temporary = temporary_name_for(path, attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
+    const int fd = win32::create_temporary_beside(path, 0666, temporary);
     if (fd < 0) return false;
 
     bool ok = false;

@@ -12,8 +12,9 @@ namespace zt1 {
 // write gets a binary stream and returns false to abandon the file.
 bool replace_file(const std::string& path, const std::function<bool(std::ostream&)>& write);
 
-// True for a file name of the form replace_file gives its temporary files,
-// so folder listings can leave out writes in progress or cut short.
+// True for a file name of the form replace_file gives its temporary files
+// (or gave them in earlier builds), so folder listings can leave out writes
+// in progress or cut short.
 bool is_replace_file_temporary(const std::string& name);
 
 }  // namespace zt1

@@ -106,7 +106,11 @@ void CZTPluginToolbar::saveNamedPreset()
             return;
         result = save_preset(name, true);
     }
-    if (result != save_written) return;
+    if (result != save_written) {
+        // The name is a file's: it stays out of the localisation.
+        showMessage(localize("{en:Error saving preset (}{de:Fehler beim Speichern des Presets (}") + name + ")");
+        return;
+    }
     updatePresetMenu();
     selectPreset(name);
 }

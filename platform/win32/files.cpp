@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/temporary_file.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/win_error.h"
 
@@ -151,8 +152,8 @@ BOOL CopyFileA(const char* from, const char* to, BOOL fail_if_exists) {
         SetLastError(ERROR_FILE_EXISTS);
         return FALSE;
     }
-    const std::string temporary = std::string(to) + ".copy-" + std::to_string(::getpid());
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 0777);
+    std::string temporary;
+    const int out = zt1::win32::create_temporary_beside(to, st.st_mode & 0777, temporary);
     if (out < 0) {
         const int error = errno;
         ::close(in);

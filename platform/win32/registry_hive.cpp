@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/win32/temporary_file.h"
 #include "platform/win32/threads.h"
 #include "platform/win32/win_error.h"
 
@@ -170,9 +171,8 @@ DWORD save_hive(const std::string& hive_file, const key& root) {
     out << file_magic << "\n";
     write_key(out, root, "");
     const std::string text = out.str();
-    const std::string temporary = hive_file + ".tmp." + std::to_string(::getpid()) + "." +
-                                  std::to_string(GetCurrentThreadId());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string temporary;
+    const int fd = create_temporary_beside(hive_file, 0600, temporary);
     if (fd < 0) return win32_error_from_errno(errno);
     std::size_t written = 0;
     while (written < text.size()) {

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/effect/preset_fixture.h"
 #include "theme/replace_file.h"
@@ -33,9 +35,72 @@ TEST_F(preset_test, FolderIsAppDataPluginPresetsAndTheComponentName)
     EXPECT_EQ(presets.get_presets_folder(), folder());
     EXPECT_TRUE(fs::is_directory(appdata.path() + "/Zentaro/Plugin Presets"));
     EXPECT_TRUE(fs::is_directory(folder()));
-    // Cached for the process: another manager gets it without a new APPDATA lookup.
-    setenv("APPDATA", "/nonexistent", 1);
-    EXPECT_EQ(preset_manager(rig.component).get_presets_folder(), folder());
+    // Nothing is kept for the process: another APPDATA gives another folder.
+    const scoped_temp_folder other;
+    setenv("APPDATA", other.path().c_str(), 1);
+    EXPECT_EQ(preset_manager(rig.component).get_presets_folder(), other.path() + "/Zentaro/Plugin Presets/Lumivex");
+    setenv("APPDATA", appdata.path().c_str(), 1);
+}
+
+TEST_F(preset_test, AFolderRemovedOrRenamedWhileRunningIsMadeAgain)
+{
+    const std::string parent = appdata.path() + "/Zentaro/Plugin Presets";
+    const struct {
+        const char* how;
+        std::function<void()> take_away;
+    } cases[] = {
+        {"the component's folder removed", [&] { fs::remove_all(folder()); }},
+        {"the presets folder removed", [&] { fs::remove_all(parent); }},
+        {"the presets folder renamed", [&] { fs::rename(parent, parent + " (old)"); }},
+        {"the maker's folder removed", [&] { fs::remove_all(appdata.path() + "/Zentaro"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_EQ(presets.save_preset("before", true), preset_manager::save_written);
+        c.take_away();
+        std::vector<std::string> names{"stale"};
+        EXPECT_TRUE(presets.list_presets(names));
+        EXPECT_TRUE(names.empty());
+        EXPECT_EQ(presets.save_preset("after", false), preset_manager::save_written);
+        EXPECT_TRUE(fs::exists(file_of("after")));
+        ASSERT_TRUE(presets.list_presets(names));
+        EXPECT_EQ(names, std::vector<std::string>{"after"});
+        fs::remove_all(parent + " (old)");
+        presets.delete_preset("after");
+    }
+}
+
+// The file system's limit on one name, with ".json" added to the preset's name.
+TEST_F(preset_test, TheLongestNameTheFileSystemTakesIsSavedAndOneBytePastItIsNot)
+{
+    const long name_max = ::pathconf(presets.get_presets_folder().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(name_max, 5);
+    const std::size_t longest = static_cast<std::size_t>(name_max) - std::string(".json").size();
+    const struct {
+        std::string name;
+        int result;
+    } cases[] = {
+        {std::string(longest, 'n'), preset_manager::save_written},
+        // Two-byte characters count as two.
+        {std::string(longest - 2, 'u') + "\xc3\xa9", preset_manager::save_written},
+        {std::string(longest + 1, 'n'), preset_manager::save_not_written},
+        {std::string(longest - 1, 'u') + "\xc3\xa9", preset_manager::save_not_written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        EXPECT_EQ(presets.save_preset(c.name, false), c.result);
+        if (c.result == preset_manager::save_written) {
+            EXPECT_EQ(presets.save_preset(c.name, false), preset_manager::save_exists);
+            EXPECT_EQ(presets.save_preset(c.name, true), preset_manager::save_written) << "replaced in place";
+            EXPECT_NE(read_text(file_of(c.name)).find("\"plugin_name\""), std::string::npos);
+        }
+    }
+    // Only the two saved files, no temporary file left by any of the writes.
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder())) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{std::string(longest, 'n') + ".json",
+                                               std::string(longest - 2, 'u') + "\xc3\xa9.json"}));
 }
 
 TEST_F(preset_test, SaveWritesTheTextAndRefusesToOverwriteUnlessAsked)
@@ -76,6 +141,12 @@ TEST_F(preset_test, ListingCutsAtTheFirstJsonAndSkipsOtherFiles)
     EXPECT_FALSE(is_replace_file_temporary("x.json.99.ff.0.3.tmp"));
     EXPECT_FALSE(is_replace_file_temporary(".x.json.tmp"));
     EXPECT_FALSE(is_replace_file_temporary(".x.json.99.zz.0.3.tmp"));
+    // The short form of today's writes: "." + 8 hex digits + ".tmp".
+    EXPECT_TRUE(is_replace_file_temporary(".0123abcd.tmp"));
+    EXPECT_FALSE(is_replace_file_temporary(".0123ABCD.tmp"));
+    EXPECT_FALSE(is_replace_file_temporary(".0123abc.tmp"));
+    EXPECT_FALSE(is_replace_file_temporary("x0123abcd.tmp"));
+    EXPECT_FALSE(is_replace_file_temporary(".0123abcd.tmp.json"));
 }
 
 TEST_F(preset_test, DeleteRemovesOnlyThatPreset)

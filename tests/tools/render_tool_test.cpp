@@ -2,6 +2,7 @@
 // rendered PNG out, and clear errors for bad command lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/support/run_command.h"
@@ -46,9 +47,17 @@ TEST(RenderTool, RendersAPictureThroughThePluginWithTheGivenValues) {
     }
 }
 
+// A 33-byte PNG start whose header claims 12000 x 12000 pixels: 2.3 GB as floats.
+void write_huge_claim(const std::string& path) {
+  const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                 0, 0x2e, 0xe0, 0, 0, 0x2e, 0xe0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 TEST(RenderTool, ExplainsWhatIsWrong) {
   zt1::test::scoped_temp_folder folder;
   save_png(folder / "in.png", rgba_image(1, 1));
+  write_huge_claim(folder / "huge.png");
   const std::string bundle = std::string(" --plugin ") + LUMIVEX_OFX_TEST_BUNDLE;
   struct {
     std::string arguments;
@@ -64,6 +73,8 @@ TEST(RenderTool, ExplainsWhatIsWrong) {
        "the plug-in has no parameter \"Angle\""},
       {"--input " + (folder / "in.png") + " --output " + (folder / "o.png") + " --plugin " + (folder / "none.ofx"), 1,
        "none.ofx"},
+      {"--input " + (folder / "huge.png") + " --output " + (folder / "o.png") + bundle, 1,
+       "12000 x 12000 pixels is more than pictures may have (at most 16384 on a side and 134217728 pixels in all)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -3,12 +3,16 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "tools/image_io/cairo_handles.h"
+#include "tools/image_io/png_header.h"
 
 namespace zt1::tools {
 namespace {
@@ -18,25 +22,53 @@ std::uint32_t to_byte(float v) {
   return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-}  // namespace
+struct file_closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
-rgba_image load_png(const std::filesystem::path& path) {
-  surface_ptr file(cairo_image_surface_create_from_png(path.c_str()));
-  if (cairo_status_t status = cairo_surface_status(file.get()); status != CAIRO_STATUS_SUCCESS)
+cairo_status_t read_from_file(void* closure, unsigned char* data, unsigned int length) {
+  return std::fread(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                 : CAIRO_STATUS_READ_ERROR;
+}
+
+// Cairo's surface of the file, drawn onto ARGB32 unless it already is: then
+// only one picture stays beside the float frame the caller makes next.
+surface_ptr read_argb_surface(std::FILE* file, const std::filesystem::path& path) {
+  surface_ptr surface(cairo_image_surface_create_from_png_stream(read_from_file, file));
+  if (cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
     throw png_error("cannot read PNG " + path.string() + ": " + cairo_status_to_string(status));
-  const int width = cairo_image_surface_get_width(file.get());
-  const int height = cairo_image_surface_get_height(file.get());
+  if (cairo_image_surface_get_format(surface.get()) == CAIRO_FORMAT_ARGB32) return surface;
 
   // Draw whatever format cairo chose (RGB24, A8, ...) onto ARGB32 to read one layout.
-  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  surface_ptr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface.get()),
+                                              cairo_image_surface_get_height(surface.get())));
   cairo_t* cr = cairo_create(argb.get());
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, file.get(), 0, 0);
+  cairo_set_source_surface(cr, surface.get(), 0, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(argb.get());
   if (cairo_status_t status = cairo_surface_status(argb.get()); status != CAIRO_STATUS_SUCCESS)
     throw png_error("cannot convert PNG " + path.string() + ": " + cairo_status_to_string(status));
+  return argb;
+}
+
+}  // namespace
+
+rgba_image load_png(const std::filesystem::path& path) {
+  const std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw png_error("cannot read PNG " + path.string() + ": " + std::strerror(errno));
+  // The header's size is checked before cairo takes any pixel memory.
+  const png_size size = read_png_size(file.get(), path);
+  if (!png_size_fits(size))
+    throw png_error("cannot read PNG " + path.string() + ": " + std::to_string(size.width) + " x " +
+                    std::to_string(size.height) + " pixels is more than pictures may have (at most " +
+                    std::to_string(png_max_side) + " on a side and " +
+                    std::to_string(png_max_frame_bytes / 16) + " pixels in all)");
+  std::rewind(file.get());
+  const surface_ptr argb = read_argb_surface(file.get(), path);
+  const int width = cairo_image_surface_get_width(argb.get());
+  const int height = cairo_image_surface_get_height(argb.get());
 
   rgba_image image(width, height);
   const unsigned char* data = cairo_image_surface_get_data(argb.get());

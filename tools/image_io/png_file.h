@@ -15,7 +15,9 @@ class png_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws png_error when the file is missing or is not a PNG cairo can read.
+// Throws png_error when the file is missing, is not a PNG cairo can read, or
+// its header gives a size past png_size_fits (png_header.h), before any of
+// its pixels are read.
 rgba_image load_png(const std::filesystem::path& path);
 // Throws png_error for an empty picture or a file that cannot be written.
 void save_png(const std::filesystem::path& path, const rgba_image& image);
