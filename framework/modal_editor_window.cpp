@@ -1,7 +1,6 @@
 #include "framework/modal_editor_window.h"
 
 #include "framework/window_class.h"
-#include "platform/vstgui/message_box_drawer.h"
 #include "platform/win32/window_api.h"
 #include "platform/win32/window_present.h"
 
@@ -10,8 +9,6 @@ namespace zt1 {
 std::shared_ptr<window> create_modal_editor_window(view_size size, const std::string& title, HWND parent)
 {
     if (!win32::has_display()) return nullptr;
-    // Boxes the editor shows before its frame opens are drawn too.
-    VSTGUI::installMessageBoxDrawer();
     auto made = get_window_class("zt_icon")->create_window(size, title, parent);
     if (!made || !made->is_open()) return nullptr;
     return made;
