@@ -15,7 +15,7 @@ function(lumivex_plugin_module target)
   endif()
   # Pull in the object whose static initialiser builds the utilities (and the
   # two per-user keys) at load, even when no code of the module calls them.
-  if("lumivex_framework" IN_LIST ARG_LIBS)
+  if("lumivex_framework" IN_LIST ARG_LIBS OR "lumivex_framework_ui" IN_LIST ARG_LIBS)
     target_link_options(${target} PRIVATE "-Wl,--undefined=lumivex_link_utils")
   endif()
   if(ARG_EXPORTS)
@@ -32,7 +32,15 @@ function(lumivex_test target)
   if(ARG_HEADLESS)
     list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/headless_process.cpp)
   endif()
-  add_executable(${target} ${ARG_SOURCES})
+  # Every program links one resource table: its own, or an empty one.
+  set(table $<TARGET_OBJECTS:lumivex_no_resources>)
+  get_property(tables GLOBAL PROPERTY LUMIVEX_RESOURCE_TABLES)
+  foreach(candidate IN LISTS tables)
+    if(candidate IN_LIST ARG_LIBS OR "$<TARGET_OBJECTS:${candidate}>" IN_LIST ARG_SOURCES)
+      set(table "")
+    endif()
+  endforeach()
+  add_executable(${target} ${ARG_SOURCES} ${table})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # The utilities open their registry keys at load: keep tests out of the
   # user's own registry folder.

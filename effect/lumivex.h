@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "effect/editor/theme_owner.h"
 #include "effect/imported_theme_info.h"
+#include "effect/lumivex_parameter_names.h"
 #include "effect/lut_exporter.h"
 #include "effect/pixel_row_table.h"
 #include "effect/table_inputs.h"
@@ -24,22 +26,14 @@ namespace zt1 {
 
 class lumivex_ui;
 
-// The current theme's background PNG bytes, kept alive with the theme they
-// belong to for as long as the holder keeps this record.
-struct theme_background {
-    std::shared_ptr<const lumivex_theme_v1> theme;
-    const char* data = nullptr;
-    std::uint64_t length = 0;
-};
-
-class lumivex : public ccomponent_v1, public lut_exporter, public irow_processor_v1 {
+class lumivex : public ccomponent_v1, public lut_exporter, public irow_processor_v1, public theme_owner {
 public:
-    static constexpr const char* bypass_name = "Global Bypass";
-    static constexpr const char* angle_name = "Angle";
-    static constexpr const char* strength_name = "Strength";
-    static constexpr const char* hue_name = "Hue";
-    static constexpr const char* chroma_name = "Chroma";
-    static constexpr const char* luminance_name = "Luminance";
+    static constexpr const char* bypass_name = lumivex_names::bypass;
+    static constexpr const char* angle_name = lumivex_names::angle;
+    static constexpr const char* strength_name = lumivex_names::strength;
+    static constexpr const char* hue_name = lumivex_names::hue;
+    static constexpr const char* chroma_name = lumivex_names::chroma;
+    static constexpr const char* luminance_name = lumivex_names::luminance;
 
     lumivex();
     ~lumivex() override;
@@ -63,13 +57,13 @@ public:
 
     std::shared_ptr<lumivex_ui> create_ui();
 
-    theme_background get_theme_background();
-    std::string get_theme_name();
-    std::uint32_t get_theme_uid();
-    void set_theme_by_uid(std::uint32_t uid);
-    bool has_theme(std::uint32_t uid);
-    bool import_theme_from_folder(std::string folder, imported_theme_info& info, std::string& message);
-    void start_theme_download();
+    theme_background get_theme_background() override;
+    std::string get_theme_name() override;
+    std::uint32_t get_theme_uid() override;
+    void set_theme_by_uid(std::uint32_t uid) override;
+    bool has_theme(std::uint32_t uid) override;
+    bool import_theme_from_folder(std::string folder, imported_theme_info& info, std::string& message) override;
+    void start_theme_download() override;
     void on_themes_downloaded();
 
     // The table of the last render set-up; read without a lock like process_pixel.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/window_class.h"
-#include "platform/vstgui/message_box_drawer.h"
 #include "platform/win32/debug_output.h"
 #include "platform/win32/window_api.h"
 #include "platform/win32/window_present.h"
@@ -16,8 +15,6 @@ namespace {
 
 std::shared_ptr<window> make_editor_window(view_size size, const std::string& title, HWND parent)
 {
-    // Boxes the editor shows before its frame opens are drawn too.
-    VSTGUI::installMessageBoxDrawer();
     auto made = get_window_class("zt_icon")->create_window(size, title, parent);
     if (!made || !made->is_open()) return nullptr;
     return made;

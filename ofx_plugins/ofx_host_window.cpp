@@ -1,7 +1,6 @@
 #include "ofx_plugins/ofx_host_window.h"
 
 #include "ofx_plugins/ofx_globals.h"
-#include "platform/vstgui/message_box_drawer.h"
 #include "platform/win32/windows.h"
 
 namespace zt1 {
@@ -24,8 +23,7 @@ HWND ofx_find_host_main_window()
     HWND found = nullptr;
     EnumWindows(ofx_enum_host_window_proc, reinterpret_cast<LPARAM>(&found));
     if (found == nullptr) {
-        // No frame of the kit has opened yet: the box is drawn all the same.
-        VSTGUI::installMessageBoxDrawer();
+        // No frame of the kit has opened yet: the module drew its boxes from load on.
         MessageBoxA(nullptr, "Host main window not found!", "Error", MB_ICONERROR);
     }
     return found;

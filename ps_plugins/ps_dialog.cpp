@@ -3,7 +3,6 @@
 #include "framework/about_text.h"
 #include "framework/get_utils.h"
 #include "framework/modal_editor_window.h"
-#include "platform/vstgui/message_box_drawer.h"
 #include "platform/win32/debug_output.h"
 #include "ps_plugins/ps_call_context.h"
 #include "ps_plugins/ps_component.h"
@@ -77,8 +76,7 @@ void ps_about(AboutRecord&)
     const std::string title = component->get_vendor() + " - " + component->get_name();
     HWND parent = nullptr;
     if (!host->get_parent_window(parent)) parent = nullptr;
-    // Before any filter run no frame of the kit has opened: the box is drawn all the same.
-    VSTGUI::installMessageBoxDrawer();
+    // Drawn before any filter run too: the module installed the kit's boxes at load.
     get_utils()->message_box_ok(parent, title, about_text(*component, *host), "");
 }
 

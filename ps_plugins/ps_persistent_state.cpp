@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "identity/ps_plugin_identity.h"
 #include "platform/pssdk/ps_action_descriptor_suite.h"
 #include "platform/pssdk/ps_descriptor_registry_suite.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "platform/win32/debug_output.h"
 #include "ps_plugins/ps_component.h"
 #include "ps_plugins/ps_module_state.h"
-#include "ps_plugins/ps_plugin_identity.h"
 
 namespace zt1 {
 namespace {

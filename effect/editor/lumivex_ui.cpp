@@ -8,7 +8,8 @@
 #include "effect/controls/czt_image_preview.h"
 #include "effect/controls/czt_rounded_grey_slider.h"
 #include "effect/editor/czt_plugin_toolbar.h"
-#include "effect/lumivex.h"
+#include "effect/editor/theme_owner.h"
+#include "effect/lumivex_parameter_names.h"
 #include "framework/cparameter_boolean_v1.h"
 #include "framework/cparameter_continuous_v1.h"
 #include "platform/vstgui/cframe.h"
@@ -92,7 +93,7 @@ void lumivex_ui::close()
 {
     if (const auto owner = component.lock()) {
         // The effect renders again whenever the editor closes.
-        const auto bypass = owner->get_parameter_by_id(object_id(lumivex::bypass_name));
+        const auto bypass = owner->get_parameter_by_id(object_id(lumivex_names::bypass));
         if (const auto flag = std::dynamic_pointer_cast<cparameter_boolean_v1>(bypass)) {
             flag->set_value(false, false);
         } else if (bypass) {
@@ -100,7 +101,7 @@ void lumivex_ui::close()
             d.value.b = 0;
             bypass->set_descriptor(d, false);
         }
-        if (std::dynamic_pointer_cast<lumivex>(owner)) get_lumivex_vault()->stop_download_themes();
+        if (std::dynamic_pointer_cast<theme_owner>(owner)) get_lumivex_vault()->stop_download_themes();
     }
     // The toolbar dies with the frame; it must hear nothing after that.
     if (toolbar) remove_parameter_change_listener(toolbar);

@@ -15,7 +15,8 @@
 #include "effect/editor/czt_plugin_toolbar.h"
 #include "effect/editor/editor_layout.h"
 #include "effect/editor/lumivex_ui.h"
-#include "effect/lumivex.h"
+#include "effect/editor/theme_owner.h"
+#include "effect/lumivex_parameter_names.h"
 #include "framework/get_utils.h"
 #include "framework/window.h"
 #include "platform/vstgui/cframe.h"
@@ -180,23 +181,23 @@ void lumivex_ui::build_content()
     updated_label->setTextInset(CPoint(5, 0));
     content->addView(updated_label);
 
-    add_color_wheel(content, layout::wheel_top, 87, id_of(lumivex::angle_name), id_of(lumivex::strength_name),
+    add_color_wheel(content, layout::wheel_top, 87, id_of(lumivex_names::angle), id_of(lumivex_names::strength),
                     text("{en:Adjust angle and strength of selected theme}{de:Winkel und Stärke der ausgewählen Theme "
                          "anpassen}"));
     color_wheel->setFrameWidth(3);
 
     const CRect wheel = color_wheel->getViewSize();
-    add_slider_row(content, wheel, layout::slider_offsets[0], handle, lumivex::hue_name,
+    add_slider_row(content, wheel, layout::slider_offsets[0], handle, lumivex_names::hue,
                    text("{en:Increase or decrease the hue component}{de:Stärke des Effektes für die Hue-Komponente "
                         "einstellen}"));
-    add_slider_row(content, wheel, layout::slider_offsets[1], handle, lumivex::chroma_name,
+    add_slider_row(content, wheel, layout::slider_offsets[1], handle, lumivex_names::chroma,
                    text("{en:Increase or decrease the chroma component}{de:Stärke des Effektes für die "
                         "Chroma-Komponente einstellen}"));
-    add_slider_row(content, wheel, layout::slider_offsets[2], handle, lumivex::luminance_name,
+    add_slider_row(content, wheel, layout::slider_offsets[2], handle, lumivex_names::luminance,
                    text("{en:Increase or decrease the luminance component}{de:Stärke des Effektes für die "
                         "Luminance-Komponente einstellen}"));
 
-    if (const auto product = std::dynamic_pointer_cast<lumivex>(owner)) product->start_theme_download();
+    if (const auto product = std::dynamic_pointer_cast<theme_owner>(owner)) product->start_theme_download();
     update_theme_display();
 }
 

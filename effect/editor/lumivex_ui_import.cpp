@@ -1,6 +1,6 @@
 // Importing a theme folder that the user chooses.
 #include "effect/editor/lumivex_ui.h"
-#include "effect/lumivex.h"
+#include "effect/editor/theme_owner.h"
 #include "framework/get_utils.h"
 #include "framework/window.h"
 #include "platform/vstgui/cnew_file_selector.h"
@@ -22,14 +22,15 @@ std::string lumivex_ui::select_theme_folder()
 
 void lumivex_ui::import_theme()
 {
-    const auto product = std::dynamic_pointer_cast<lumivex>(component.lock());
+    const auto owner = component.lock();
+    const auto product = std::dynamic_pointer_cast<theme_owner>(owner);
     if (!product) return;
-    const auto host = product->get_host();
+    const auto host = owner->get_host();
     iutils* utils = get_utils();
     if (!host || !utils || !window_) return;
 
     const int host_language = host->get_language();
-    const std::string caption = product->get_name();
+    const std::string caption = owner->get_name();
     const auto box = [&](const std::string& text) {
         utils->message_box_ok(window_->get_native_handle(), caption, text, "");
     };

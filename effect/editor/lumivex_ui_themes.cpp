@@ -7,7 +7,7 @@
 #include "effect/controls/czt_rounded_grey_slider.h"
 #include "effect/editor/lumivex_ui.h"
 #include "effect/editor/theme_menu_entries.h"
-#include "effect/lumivex.h"
+#include "effect/editor/theme_owner.h"
 #include "platform/vstgui/coption_menu.h"
 #include "platform/vstgui/ctext_edit.h"
 #include "platform/vstgui/ctext_label.h"
@@ -19,16 +19,17 @@ using namespace VSTGUI;
 
 void lumivex_ui::select_theme(std::uint32_t uid)
 {
-    const auto product = std::dynamic_pointer_cast<lumivex>(component.lock());
+    const auto owner = component.lock();
+    const auto product = std::dynamic_pointer_cast<theme_owner>(owner);
     if (!product) return;
-    product->record_history_step(true);
+    owner->record_history_step(true);
     product->set_theme_by_uid(uid);
-    product->record_history_step(false);
+    owner->record_history_step(false);
 }
 
 void lumivex_ui::update_theme_menu()
 {
-    const auto product = std::dynamic_pointer_cast<lumivex>(component.lock());
+    const auto product = std::dynamic_pointer_cast<theme_owner>(component.lock());
     if (!product || !theme_menu) return;
     const std::int32_t old_count = theme_menu->getNbEntries();
     theme_menu->removeAllEntry();
@@ -46,7 +47,8 @@ void lumivex_ui::update_theme_menu()
 
 void lumivex_ui::update_theme_display()
 {
-    const auto product = std::dynamic_pointer_cast<lumivex>(component.lock());
+    const auto owner = component.lock();
+    const auto product = std::dynamic_pointer_cast<theme_owner>(owner);
     if (!product) return;
     const std::uint32_t uid = product->get_theme_uid();
     if (theme_name_field && theme_menu) {
@@ -91,7 +93,7 @@ void lumivex_ui::update_theme_display()
         color_wheel->setBackground(wheel_bitmap);
         color_wheel->invalid();
     }
-    if (const auto host = product->get_host()) host->request_refresh();
+    if (const auto host = owner->get_host()) host->request_refresh();
 }
 
 void lumivex_ui::set_controls_enabled(bool on)
@@ -102,7 +104,7 @@ void lumivex_ui::set_controls_enabled(bool on)
 
 void lumivex_ui::update_download_progress()
 {
-    if (!std::dynamic_pointer_cast<lumivex>(component.lock())) return;
+    if (!std::dynamic_pointer_cast<theme_owner>(component.lock())) return;
     const float p = get_lumivex_vault()->get_download_percentage();
     if (p < 0) {
         if (progress_bar && progress_bar->isVisible() && is_open()) {

@@ -21,7 +21,7 @@ extra_tables& extras() {
 
 const lumivex_resource_table* table_of(HMODULE module) {
     if (module == nullptr || module == zt1::win32::this_module()) {
-        return lumivex_module_resources != nullptr ? lumivex_module_resources() : nullptr;
+        return lumivex_module_resources();
     }
     auto& e = extras();
     std::lock_guard lock(e.mutex);
@@ -37,7 +37,7 @@ HRSRC FindResourceA(HMODULE module, const char* name, const char* type) {
         return nullptr;
     }
     const lumivex_resource_table* table = table_of(module);
-    if (table == nullptr) {
+    if (table == nullptr || table->count == 0) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
     }

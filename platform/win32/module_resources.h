@@ -20,9 +20,10 @@ struct lumivex_resource_table {
     std::size_t count;
 };
 
-// Defined by the generated table of the module that links one; a module
-// without resources leaves it null.
-extern "C" const lumivex_resource_table* lumivex_module_resources() __attribute__((weak));
+// Defined by the generated table that every module and program links once
+// (lumivex_embed_resources); one that forgets it fails to link. A module
+// without resources links an empty table.
+extern "C" const lumivex_resource_table* lumivex_module_resources();
 
 inline const char* const RT_RCDATA = reinterpret_cast<const char*>(static_cast<ULONG_PTR>(10));
 inline const char* const RT_GROUP_ICON = reinterpret_cast<const char*>(static_cast<ULONG_PTR>(14));

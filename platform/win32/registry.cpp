@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/registry_failures.h"
 #include "platform/win32/registry_hive.h"
 #include "platform/win32/text_conversion.h"
 
@@ -24,8 +25,7 @@ struct open_key {
 struct registry_state {
     std::mutex mutex;  // serialises this process's threads; the file lock the processes
     std::set<open_key*> open;
-    DWORD fail_error = ERROR_SUCCESS;
-    int fail_count = 0;
+    zt1::win32::detail::registry_failures failures;
 };
 
 registry_state& state() {
@@ -79,9 +79,9 @@ key* walk(key& root, const std::vector<std::string>& path) {
 
 bool injected_failure(DWORD& error) {
     registry_state& s = state();
-    if (s.fail_count <= 0) return false;
-    --s.fail_count;
-    error = s.fail_error;
+    if (s.failures.count <= 0) return false;
+    --s.failures.count;
+    error = s.failures.error;
     return true;
 }
 
@@ -418,14 +418,11 @@ std::string registry_folder() {
     return std::string(home != nullptr && home[0] == '/' ? home : "/tmp") + "/.config/lumivex/registry";
 }
 
-namespace test {
+namespace detail {
 
-void fail_registry_writes(DWORD error, int count) {
-    registry_state& s = state();
-    std::lock_guard lock(s.mutex);
-    s.fail_error = error;
-    s.fail_count = count;
-}
+std::mutex& registry_mutex() { return state().mutex; }
 
-}  // namespace test
+registry_failures& injected_registry_failures() { return state().failures; }
+
+}  // namespace detail
 }  // namespace zt1::win32

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/debug_output.h"
+#include "platform/win32/shell_recording.h"
 #include "platform/win32/text_conversion.h"
 
 extern char** environ;
@@ -16,8 +17,7 @@ namespace {
 
 struct shell_state {
     std::mutex mutex;
-    bool record_only = false;
-    std::vector<std::string> recorded;
+    zt1::win32::detail::shell_recording recording;
     std::vector<pid_t> children;
 
     // Reaps launcher processes that have ended; xdg-open hands the address to
@@ -75,8 +75,8 @@ HINSTANCE ShellExecuteW(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR*
     shell_state& s = state();
     std::lock_guard lock(s.mutex);
     s.reap();
-    if (s.record_only) {
-        s.recorded.push_back(url);
+    if (s.recording.record_only) {
+        s.recording.recorded.push_back(url);
         return result(42);
     }
     std::string program = "xdg-open";
@@ -90,18 +90,10 @@ HINSTANCE ShellExecuteW(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR*
     return result(42);
 }
 
-namespace zt1::win32::test {
+namespace zt1::win32::detail {
 
-void set_shell_record_only(bool record_only) {
-    shell_state& s = state();
-    std::lock_guard lock(s.mutex);
-    s.record_only = record_only;
-}
+std::mutex& shell_mutex() { return state().mutex; }
 
-std::vector<std::string> recorded_shell_opens() {
-    shell_state& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.recorded;
-}
+shell_recording& shell_recording_state() { return state().recording; }
 
-}  // namespace zt1::win32::test
+}  // namespace zt1::win32::detail

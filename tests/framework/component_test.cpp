@@ -13,7 +13,8 @@ TEST(Component, Identity)
     auto component = std::make_shared<ccomponent_v1>();
     EXPECT_EQ(component->get_name(), "Lumivex");
     EXPECT_EQ(component->get_vendor(), "Zentaro");
-    EXPECT_EQ(component->get_identifier(), "com.zentaro.lumivexpremiereae");
+    // The build id of the program that links it: the neutral one here.
+    EXPECT_EQ(component->get_identifier(), "com.zentaro.lumivextools");
     EXPECT_EQ(component->get_version(), (version_info{1, 1, 0, 0}));
     EXPECT_EQ(tutorials_address(), std::string(maker_web_site) + "/products/tutorials.php?id=48");
     EXPECT_EQ(std::string(maker_web_site).rfind("https://", 0), 0u);

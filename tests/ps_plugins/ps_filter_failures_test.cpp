@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "identity/ps_plugin_identity.h"
 #include "platform/pssdk/ps_action_descriptor_suite.h"
 #include "platform/pssdk/ps_channel_ports.h"
 #include "platform/pssdk/ps_descriptor_registry_suite.h"
@@ -13,7 +14,6 @@
 #include "platform/pssdk/ps_status_codes.h"
 #include "ps_plugins/ps_param_key.h"
 #include "ps_plugins/ps_persistent_state.h"
-#include "ps_plugins/ps_plugin_identity.h"
 #include "tests/ps_plugins/ps_filter_fixture.h"
 
 // Huge requests in the allocation test must fail, not abort the process.

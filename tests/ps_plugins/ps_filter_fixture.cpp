@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "framework/iparameter_v1.h"
+#include "identity/ps_plugin_identity.h"
 #include "ps_plugins/ps_param_key.h"
 #include "ps_plugins/ps_persistent_state.h"
-#include "ps_plugins/ps_plugin_identity.h"
 #include "ps_plugins/ps_samples.h"
 
 namespace zt1::test {

@@ -1,7 +1,7 @@
 #include "tools/aex_pipl/lumivex_pipl.h"
 
-#include "aex_plugins/aex_effect_flags.h"
 #include "framework/build_constants.h"
+#include "identity/aex_effect_flags.h"
 #include "platform/aesdk/pf_entry_point.h"
 #include "tools/aex_pipl/pipl_writer.h"
 

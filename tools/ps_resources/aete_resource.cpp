@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/build_constants.h"
-#include "ps_plugins/ps_plugin_identity.h"
+#include "identity/ps_plugin_identity.h"
 #include "tools/ps_resources/resource_writer.h"
 
 namespace zt1 {
