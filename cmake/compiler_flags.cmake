@@ -12,3 +12,13 @@ if(LUMIVEX_SANITIZE)
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# ThreadSanitizer cannot share a process with AddressSanitizer: a build of
+# its own, in which only the thread tests are made (tests/CMakeLists.txt).
+if(LUMIVEX_SANITIZE_THREAD)
+  if(LUMIVEX_SANITIZE)
+    message(FATAL_ERROR "LUMIVEX_SANITIZE and LUMIVEX_SANITIZE_THREAD need separate builds")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -46,7 +46,7 @@ std::shared_ptr<lumivex_ui> lumivex::create_ui()
         std::lock_guard<std::mutex> lock(editor_mutex);
         editor = ui;
     }
-    view = ui;
+    std::atomic_store(&view, std::shared_ptr<iview_v1>(ui));
     return ui;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ccomponent_v1.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/build_constants.h"
@@ -67,7 +68,7 @@ void ccomponent_v1::attach_host(std::shared_ptr<ihost_v1> new_host)
 void ccomponent_v1::detach_host()
 {
     if (!host) return;
-    view.reset();
+    std::atomic_store(&view, std::shared_ptr<iview_v1>());
     auto detached = host;
     detached->post_event(host_event(event_detach, invalid_id));
     while (!parameters.empty()) parameters.erase(parameters.begin());
@@ -102,7 +103,8 @@ std::shared_ptr<iparameter_v1> ccomponent_v1::get_parameter_by_index(std::int32_
 
 std::shared_ptr<iview_v1> ccomponent_v1::get_view()
 {
-    return view;
+    // Host threads ask while the editor's thread makes or drops the view.
+    return std::atomic_load(&view);
 }
 
 void ccomponent_v1::handle_event(host_event) {}

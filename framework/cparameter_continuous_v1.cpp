@@ -33,8 +33,7 @@ void cparameter_continuous_v1::set_value(float value, bool from_host)
 
 float cparameter_continuous_v1::get_normalized()
 {
-    const parameter_descriptor d = get_descriptor();
-    return (d.value.f - d.min.f) / (d.max.f - d.min.f);
+    return continuous_normalized(get_descriptor());
 }
 
 void cparameter_continuous_v1::set_normalized(float x, bool from_host)

@@ -55,6 +55,9 @@ bool cview_v1::open(std::shared_ptr<window> w)
         return false;
     }
     window_ = std::move(w);
+    editor_thread.store(window_->get_owner_thread_id());
+    // Opening shows every value anyway.
+    forget_kept_values();
     build_content();
     update_all_parameters(false);
     if (auto owner = component.lock()) {
@@ -66,6 +69,8 @@ bool cview_v1::open(std::shared_ptr<window> w)
 
 void cview_v1::close()
 {
+    editor_thread.store(0);
+    forget_kept_values();
     listeners.clear();
     if (window_ && window_->is_open()) window_->close();
 }
@@ -78,10 +83,69 @@ bool cview_v1::is_open()
 bool cview_v1::idle()
 {
     if (!window_ || window_->get_owner_thread_id() != GetCurrentThreadId()) return false;
-    return window_->pump_messages();
+    if (!window_->pump_messages()) return false;
+    show_kept_values();
+    return true;
 }
 
 void cview_v1::update_parameter(std::shared_ptr<iparameter_v1> parameter, bool from_host)
+{
+    if (!parameter) return;
+    // A closed view has nothing to show, and open shows every value.
+    const std::uint32_t owner = editor_thread.load();
+    if (owner == 0) return;
+    // Read here: the setting thread owns the value it just wrote.
+    const parameter_descriptor value = parameter->get_descriptor();
+    if (owner != GetCurrentThreadId()) {
+        keep_value(parameter, value, from_host);
+        return;
+    }
+    // A value kept from elsewhere is older than this one.
+    forget_kept_value(parameter->get_id());
+    show_parameter(parameter, value, from_host);
+}
+
+void cview_v1::keep_value(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                          bool from_host)
+{
+    const object_id id = parameter->get_id();
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    for (kept_value& k : kept) {
+        if (k.id != id) continue;
+        k.parameter = parameter;
+        k.value = value;
+        k.from_host = k.from_host || from_host;
+        return;
+    }
+    kept.push_back({parameter, id, value, from_host});
+}
+
+void cview_v1::forget_kept_value(object_id id)
+{
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    std::erase_if(kept, [id](const kept_value& k) { return k.id == id; });
+}
+
+void cview_v1::forget_kept_values()
+{
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    kept.clear();
+}
+
+void cview_v1::show_kept_values()
+{
+    std::vector<kept_value> taken;
+    {
+        std::lock_guard<std::mutex> lock(kept_mutex);
+        taken.swap(kept);
+    }
+    for (const kept_value& k : taken) {
+        if (const auto parameter = k.parameter.lock()) show_parameter(parameter, k.value, k.from_host);
+    }
+}
+
+void cview_v1::show_parameter(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor&,
+                              bool from_host)
 {
     if (!is_open()) return;
     // A listener may remove itself (or another) while being told.

@@ -1,10 +1,15 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/icomponent_v1.h"
 #include "framework/iview_v1.h"
+#include "framework/parameter_descriptor.h"
 #include "platform/vstgui/icontrol_listener.h"
 
 namespace zt1 {
@@ -13,7 +18,10 @@ class window;
 
 // Base of every editor view: sizes itself from the screen, opens in a native
 // window, forwards parameter changes to its listeners and, as the listener of
-// the UI kit's controls, records one undo step per user edit.
+// the UI kit's controls, records one undo step per user edit. Everything
+// runs on the thread of the view's window except update_parameter, which any
+// thread may call: from another thread the value is kept and shown at the
+// next idle, so no control is touched off the window's thread.
 class cview_v1 : public iview_v1, public VSTGUI::IControlListener {
 public:
     explicit cview_v1(std::weak_ptr<icomponent_v1> component);
@@ -27,6 +35,8 @@ public:
     bool is_editing() override { return editing; }
     bool idle() override;
     void build_content() override {}
+    // Any thread. On the window's thread the value is shown at once; from
+    // another it waits for the next idle (the last value of each parameter).
     void update_parameter(std::shared_ptr<iparameter_v1> parameter, bool from_host) override;
 
     virtual void update_all_parameters(bool from_host);
@@ -41,13 +51,37 @@ public:
     static view_size preferred_size_for_screen(int screen_width, int screen_height);
 
 protected:
+    // Window's thread, while open: shows this value of the parameter. The base
+    // tells the listeners; an editor moves its controls after calling it.
+    virtual void show_parameter(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                                bool from_host);
+
     std::weak_ptr<icomponent_v1> component;
     std::shared_ptr<window> window_;
     std::set<iparameter_change_listener_v1*> listeners;
     bool editing = false;
 
 private:
+    // A value another thread set, waiting for the window's thread.
+    struct kept_value {
+        std::weak_ptr<iparameter_v1> parameter;
+        object_id id;
+        parameter_descriptor value;
+        bool from_host = false;
+    };
+
     void record_edit_step(VSTGUI::CControl* control, bool advance);
+    void keep_value(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                    bool from_host);
+    void forget_kept_value(object_id id);
+    void forget_kept_values();
+    void show_kept_values();
+
+    // The window's thread while open, else 0: the only field other threads read.
+    std::atomic<std::uint32_t> editor_thread{0};
+    // Guards kept alone; held for no call out of the view.
+    std::mutex kept_mutex;
+    std::vector<kept_value> kept;
 };
 
 }  // namespace zt1

@@ -69,4 +69,9 @@ void clamp_value(const parameter_descriptor& reference, parameter_descriptor& d)
     }
 }
 
+float continuous_normalized(const parameter_descriptor& d)
+{
+    return (d.value.f - d.min.f) / (d.max.f - d.min.f);
+}
+
 }  // namespace zt1

@@ -19,4 +19,7 @@ bool value_is_default(const parameter_descriptor& d);
 // then max) when d has the reference's kind; other kinds are left as they are.
 void clamp_value(const parameter_descriptor& reference, parameter_descriptor& d);
 
+// A continuous value's place in its range: (value - min) / (max - min).
+float continuous_normalized(const parameter_descriptor& d);
+
 }  // namespace zt1

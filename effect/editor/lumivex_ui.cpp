@@ -12,6 +12,7 @@
 #include "effect/lumivex_parameter_names.h"
 #include "framework/cparameter_boolean_v1.h"
 #include "framework/cparameter_continuous_v1.h"
+#include "framework/parameter_value_rules.h"
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/coption_menu.h"
 #include "platform/vstgui/ctext_label.h"
@@ -114,27 +115,29 @@ void lumivex_ui::close()
     cview_v1::close();
 }
 
-void lumivex_ui::update_parameter(std::shared_ptr<iparameter_v1> parameter, bool from_host)
+void lumivex_ui::show_parameter(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                                bool from_host)
 {
-    cview_v1::update_parameter(parameter, from_host);
+    cview_v1::show_parameter(parameter, value, from_host);
     if (!frame || !parameter) return;
     const auto id = static_cast<std::int32_t>(parameter->get_id().value());
-    if (const auto value = std::dynamic_pointer_cast<cparameter_continuous_v1>(parameter)) {
+    if (value.kind == parameter_kind_continuous && std::dynamic_pointer_cast<cparameter_continuous_v1>(parameter)) {
+        const float normalized = continuous_normalized(value);
         for (CZTRoundedGreySlider* slider : sliders) {
             if (slider->isEditing() || slider->getTag() != id) continue;
-            if (slider->getValueNormalized() != value->get_normalized()) {
-                slider->setValueNormalized(value->get_normalized());
+            if (slider->getValueNormalized() != normalized) {
+                slider->setValueNormalized(normalized);
                 slider->invalid();
             }
             return;
         }
         if (color_wheel && !color_wheel->isEditing()) {
             if (color_wheel->getAngleTag() == id) {
-                color_wheel->setAngle(value->get_value());
+                color_wheel->setAngle(value.value.f);
                 return;
             }
             if (color_wheel->getStrengthTag() == id) {
-                color_wheel->setStrength(value->get_value());
+                color_wheel->setStrength(value.value.f);
                 return;
             }
         }

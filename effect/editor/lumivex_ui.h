@@ -48,7 +48,6 @@ public:
     void close() override;
     bool idle() override;
     void build_content() override;
-    void update_parameter(std::shared_ptr<iparameter_v1> parameter, bool from_host) override;
     // Called on the editor's thread for every rendered frame while open.
     virtual void set_preview_image(const image& frame_image);
 
@@ -89,6 +88,11 @@ public:
     CZTProgressBar* get_progress_bar() const { return progress_bar; }
     VSTGUI::CTextLabel* get_updated_label() const { return updated_label; }
     VSTGUI::CBitmap* get_wheel_bitmap() const { return wheel_bitmap; }
+
+protected:
+    // Moves the slider or wheel of a continuous parameter to the value.
+    void show_parameter(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                        bool from_host) override;
 
 private:
     void add_color_wheel(VSTGUI::CViewContainer* container, double y_offset, std::uint8_t grey, std::int32_t angle_id,

@@ -218,6 +218,32 @@ TEST_P(view_window, TellsListenersInAddressOrderOnlyWhileOpen)
     EXPECT_TRUE(listeners[0].names.empty());  // close forgot every listener
 }
 
+TEST_P(view_window, ChangesFromAnotherThreadReachListenersAtTheNextIdleOnTheWindowThread)
+{
+    recording_listener listener;
+    std::vector<std::thread::id> told_on;
+    listener.on_call = [&] { told_on.push_back(std::this_thread::get_id()); };
+    ASSERT_TRUE(view->open(make_window()));
+    view->add_parameter_change_listener(&listener);
+
+    // Three values from a host thread: one update, with the last value and from-host.
+    std::thread([&] {
+        for (float x : {0.1f, 0.2f, 0.3f}) component->strength->set_normalized(x, true);
+        component->steps->set_value(7, false);
+    }).join();
+    EXPECT_TRUE(listener.names.empty());
+    ASSERT_TRUE(view->idle());
+    EXPECT_EQ(listener.names, (std::vector<std::string>{"Strength", "Steps"}));
+    EXPECT_EQ(listener.hosts, (std::vector<bool>{true, false}));
+    EXPECT_EQ(told_on, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+    ASSERT_TRUE(view->idle());
+    EXPECT_EQ(listener.names.size(), 2u);
+
+    // The window's own thread is told at once.
+    component->strength->set_normalized(0.4f, false);
+    EXPECT_EQ(listener.names.size(), 3u);
+}
+
 TEST_P(view_window, IdlePumpsOnlyOnTheWindowThread)
 {
     ASSERT_TRUE(view->open(make_window()));
