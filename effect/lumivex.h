@@ -97,7 +97,7 @@ private:
     // Empty when the table may not be what its inputs would build.
     std::optional<table_inputs> built;
     // The editor that create_ui made last, handed to other threads under its
-    // own lock; the base's view pointer belongs to the editor's thread.
+    // own lock, as the base's view pointer is not (iview_v1.h, icomponent_v1.h).
     std::mutex editor_mutex;
     std::weak_ptr<lumivex_ui> editor;
 

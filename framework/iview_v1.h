@@ -10,17 +10,35 @@ namespace zt1 {
 
 class window;
 
+// A component's editor view, made by create_view and held by the component
+// and the adapter's dialog. It runs on the editor's thread: the thread of the
+// adapter's modal loop, which made the native window; other threads reach the
+// product's editor only through lumivex_ui::request_update. No lock; nothing
+// here throws by design.
 class iview_v1 : public iobject, public std::enable_shared_from_this<iview_v1> {
 public:
     ~iview_v1() override = default;
     bool query_interface(std::string name, void** out) override = 0;
+    // Editor's thread, before the window is made: from the screen under the host's window.
     virtual view_size get_preferred_size() = 0;
+    // Editor's thread: keeps the window (shared with the dialog), builds the
+    // content, shows every value, stores the reference state and clears the
+    // history; false when already open or the window has no view parent.
     virtual bool open(std::shared_ptr<window> window) = 0;
+    // Editor's thread, when the modal loop ends: drops the listeners, closes the window.
     virtual void close() = 0;
+    // The modal loop's test; the product also asks it from the thread that
+    // loads a state and from the one that posts event_render.
     virtual bool is_open() = 0;
+    // Editor's thread: a control of the view is being dragged.
     virtual bool is_editing() = 0;
+    // Editor's thread, each round of the modal loop: dispatches its messages;
+    // false at once on any other thread.
     virtual bool idle() = 0;
+    // Only open calls it.
     virtual void build_content() = 0;
+    // Inside an accepted set_descriptor that changed the value, on the thread
+    // that set it, and from open for every parameter; tells the listeners.
     virtual void update_parameter(std::shared_ptr<iparameter_v1> parameter, bool from_host) = 0;
 };
 

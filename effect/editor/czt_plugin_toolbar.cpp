@@ -65,6 +65,13 @@ SharedPointer<CBitmap> panel_background(const char* name)
     return makeOwned<CCachedNinePartTiledBitmap>(makeOwned<CNinePartTiledBitmap>(CResourceDescription(name), panel_margins));
 }
 
+// The view keeps its own reference of each child; the member keeps one more.
+void add_to(CViewContainer* panel, CView* child)
+{
+    child->remember();
+    panel->addView(child);
+}
+
 }  // namespace
 
 CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::shared_ptr<icomponent_v1>& component,
@@ -78,23 +85,30 @@ CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::
 {
     const CCoord width = size.getWidth();
     const CCoord height = size.getHeight();
+    addTopPanel(width, height);
+    addPresetControls(width, height);
+    addEditButtons(component);
 
-    // The view keeps its own reference of each child; the member keeps one more.
-    auto add_to = [](CViewContainer* panel, CView* child) {
-        child->remember();
-        panel->addView(child);
-    };
-    auto set_tooltip = [this](CView* view, const char* text) {
-        const std::string tip = localize(text);
-        view->setAttribute(kCViewTooltipAttribute, static_cast<std::uint32_t>(tip.size() + 1), tip.c_str());
-    };
-    auto make_button = [this](const CRect& rect, std::int32_t style, const char* background, const char* icon,
-                              double iconScale) {
-        auto button = makeOwned<CZTButton>(rect, this, -1, style, background);
-        button->setIcon(picture(icon, iconScale));
-        return button;
-    };
+    timer_ = makeOwned<CVSTGUITimer>(static_cast<CBaseObject*>(this),
+                                     static_cast<std::uint32_t>(1000 / CView::idleRate), true);
+}
 
+void CZTPluginToolbar::set_tooltip(CView* view, const char* text) const
+{
+    const std::string tip = localize(text);
+    view->setAttribute(kCViewTooltipAttribute, static_cast<std::uint32_t>(tip.size() + 1), tip.c_str());
+}
+
+SharedPointer<CZTButton> CZTPluginToolbar::make_button(const CRect& rect, std::int32_t style, const char* background,
+                                                       const char* icon, double iconScale)
+{
+    auto button = makeOwned<CZTButton>(rect, this, -1, style, background);
+    button->setIcon(picture(icon, iconScale));
+    return button;
+}
+
+void CZTPluginToolbar::addTopPanel(CCoord width, CCoord height)
+{
     topPanel_ = makeOwned<CViewContainer>(CRect(0, 0, width, height / 2));
     topPanel_->setBackground(panel_background("panel_top.png"));
     add_to(this, topPanel_);
@@ -107,7 +121,10 @@ CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::
     helpButton_ = make_button(button_size, CTextButton::kKickStyle, "button.png", "help.png", 2.0);
     set_tooltip(helpButton_, "{en:Open Manual}{de:Handbuch öffnen}");
     add_to(topPanel_, helpButton_);
+}
 
+void CZTPluginToolbar::addPresetControls(CCoord width, CCoord height)
+{
     bottomPanel_ = makeOwned<CViewContainer>(CRect(0, height / 2, width, height));
     bottomPanel_->setBackground(panel_background("panel_first.png"));
     add_to(this, bottomPanel_);
@@ -146,7 +163,10 @@ CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::
     deleteButton_->setMouseEnabled(false);
     set_tooltip(deleteButton_, "{en:Delete current preset}{de:Ausgewähltes Preset löschen}");
     add_to(bottomPanel_, deleteButton_);
+}
 
+void CZTPluginToolbar::addEditButtons(const std::shared_ptr<icomponent_v1>& component)
+{
     void* exporter = nullptr;
     if (component && component->query_interface("lut_exporter", &exporter) && exporter) {
         exportButton_ = make_button(lut_button_size, CTextButton::kKickStyle, "button_lut.png", "lut_export.png", 2.0);
@@ -178,9 +198,6 @@ CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::
         set_tooltip(bypassButton_, "{en:Bypass effect}{de:Effekt ausschalten}");
         add_to(bottomPanel_, bypassButton_);
     }
-
-    timer_ = makeOwned<CVSTGUITimer>(static_cast<CBaseObject*>(this),
-                                     static_cast<std::uint32_t>(1000 / CView::idleRate), true);
 }
 
 CZTPluginToolbar::CZTPluginToolbar(const CZTPluginToolbar& other) = default;

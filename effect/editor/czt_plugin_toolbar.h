@@ -87,6 +87,14 @@ public:
     bool isExportRequested() const { return exportRequested_; }
 
 private:
+    // The constructor's parts: logo and help; the preset menu, its name field,
+    // save and delete; LUT export, undo, redo, the resets and bypass.
+    void addTopPanel(VSTGUI::CCoord width, VSTGUI::CCoord height);
+    void addPresetControls(VSTGUI::CCoord width, VSTGUI::CCoord height);
+    void addEditButtons(const std::shared_ptr<icomponent_v1>& component);
+    void set_tooltip(VSTGUI::CView* view, const char* text) const;
+    VSTGUI::SharedPointer<CZTButton> make_button(const VSTGUI::CRect& rect, std::int32_t style, const char* background,
+                                                 const char* icon, double iconScale);
     void runTimerTick();
     void exportLut(icomponent_v1& owner);
     void loadChosenPreset(icomponent_v1& owner);

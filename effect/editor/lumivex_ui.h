@@ -95,6 +95,15 @@ protected:
                         bool from_host) override;
 
 private:
+    // The regions of build_content, in the order it adds them.
+    bool open_frame(double W, double H, double s);
+    void add_preview(double W, double H);
+    void add_toolbar(double W, const std::shared_ptr<icomponent_v1>& owner);
+    // The side panel's scroll view; returns the container inside it.
+    VSTGUI::CViewContainer* add_side_panel(double W, double H);
+    // Theme menu, name field, folder import, download progress, "updated" note.
+    void add_theme_controls(VSTGUI::CViewContainer* content);
+    void add_wheel_and_sliders(VSTGUI::CViewContainer* content, VSTGUI::CBitmap* handle);
     void add_color_wheel(VSTGUI::CViewContainer* container, double y_offset, std::uint8_t grey, std::int32_t angle_id,
                          std::int32_t strength_id, const std::string& tooltip);
     void add_slider_row(VSTGUI::CViewContainer* container, const VSTGUI::CRect& wheel, double y_offset,

@@ -67,27 +67,24 @@ SharedPointer<CBitmap> lumivex_ui::make_theme_not_available_bitmap()
     return makeOwned<CZTBitmap>(CResourceDescription(name), 2.0);
 }
 
-void lumivex_ui::build_content()
+bool lumivex_ui::open_frame(double W, double H, double s)
 {
-    CControl::kDefaultValueModifier = kAlt;
-
-    const double s = get_utils()->get_ui_scale();
-    const view_size size = get_preferred_size();
-    const double W = size.width / s;
-    const double H = size.height / s;
-
     if (frame) frame->forget();
     frame = new CFrame(CRect(0, 0, W, H), nullptr);
     if (!window_ || !frame->open(window_->get_view_parent())) {
         // Nothing is built; idle and the refreshes find no frame.
         frame->forget();
         frame = nullptr;
-        return;
+        return false;
     }
     frame->setBackgroundColor(panel_grey);
     frame->enableTooltips(true, 4000);
     frame->setZoom(s);
+    return true;
+}
 
+void lumivex_ui::add_preview(double W, double H)
+{
     const CRect preview_rect = layout::preview(W, H);
     preview = new CZTImagePreview<lumivex_ui>(preview_rect, component);
     preview_scroller = new CZTScrollView(preview_rect, preview_rect,
@@ -99,20 +96,21 @@ void lumivex_ui::build_content()
     colour_scrollbar(preview_scroller->getVerticalScrollbar(), 0.5f);
     preview_scroller->addView(preview);
     frame->addView(preview_scroller);
+}
 
-    const auto owner = component.lock();
-    const auto host = owner ? owner->get_host() : nullptr;
-    language = host ? host->get_language() : 0;
-    const auto text = [this](const std::string& t) { return get_utils()->localize(language, t); };
-
-    auto panel_first = makeOwned<CCachedNinePartTiledBitmap>(
-        makeOwned<CNinePartTiledBitmap>(CResourceDescription("panel_first.png"), CNinePartTiledDescription(3, 3, 3, 3)));
-
+void lumivex_ui::add_toolbar(double W, const std::shared_ptr<icomponent_v1>& owner)
+{
     toolbar = new CZTPluginToolbar(layout::toolbar(W), frame, owner, window_);
     add_parameter_change_listener(toolbar);
     if (CZTButton* undo = toolbar->getUndoButton()) undo->setVisible(true);
     if (CZTButton* redo = toolbar->getRedoButton()) redo->setVisible(true);
     frame->addView(toolbar);
+}
+
+CViewContainer* lumivex_ui::add_side_panel(double W, double H)
+{
+    auto panel_first = makeOwned<CCachedNinePartTiledBitmap>(
+        makeOwned<CNinePartTiledBitmap>(CResourceDescription("panel_first.png"), CNinePartTiledDescription(3, 3, 3, 3)));
 
     side_panel = new CScrollView(layout::side_panel(W, H), CRect(0, 0, layout::column_width, layout::content_height),
                                  CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame, 12);
@@ -127,12 +125,14 @@ void lumivex_ui::build_content()
     panel_first->prepare(frame, layout::content_width, layout::content_height);
     content->setBackground(panel_first);
     side_panel->addView(content);
+    return content;
+}
 
-    sliders.clear();
-    wheel_bitmap = make_theme_not_available_bitmap();
+void lumivex_ui::add_theme_controls(CViewContainer* content)
+{
+    const auto text = [this](const std::string& t) { return get_utils()->localize(language, t); };
     const CPoint wheel_size = wheel_bitmap->getSize();
 
-    auto handle = makeOwned<CZTBitmap>(CResourceDescription("slider_handle.png"), 2.0);
     auto menu_normal = makeOwned<CZTBitmap>(CResourceDescription("preset_menu.png"), 2.0);
     auto menu_clicked = makeOwned<CZTBitmap>(CResourceDescription("preset_menu_clicked.png"), 2.0);
     const int stretched_width = static_cast<int>(wheel_size.x);
@@ -180,7 +180,11 @@ void lumivex_ui::build_content()
     updated_label->setHoriAlign(kLeftText);
     updated_label->setTextInset(CPoint(5, 0));
     content->addView(updated_label);
+}
 
+void lumivex_ui::add_wheel_and_sliders(CViewContainer* content, CBitmap* handle)
+{
+    const auto text = [this](const std::string& t) { return get_utils()->localize(language, t); };
     add_color_wheel(content, layout::wheel_top, 87, id_of(lumivex_names::angle), id_of(lumivex_names::strength),
                     text("{en:Adjust angle and strength of selected theme}{de:Winkel und Stärke der ausgewählen Theme "
                          "anpassen}"));
@@ -196,6 +200,30 @@ void lumivex_ui::build_content()
     add_slider_row(content, wheel, layout::slider_offsets[2], handle, lumivex_names::luminance,
                    text("{en:Increase or decrease the luminance component}{de:Stärke des Effektes für die "
                         "Luminance-Komponente einstellen}"));
+}
+
+void lumivex_ui::build_content()
+{
+    CControl::kDefaultValueModifier = kAlt;
+
+    const double s = get_utils()->get_ui_scale();
+    const view_size size = get_preferred_size();
+    const double W = size.width / s;
+    const double H = size.height / s;
+    if (!open_frame(W, H, s)) return;
+    add_preview(W, H);
+
+    const auto owner = component.lock();
+    const auto host = owner ? owner->get_host() : nullptr;
+    language = host ? host->get_language() : 0;
+    add_toolbar(W, owner);
+    CViewContainer* content = add_side_panel(W, H);
+
+    sliders.clear();
+    wheel_bitmap = make_theme_not_available_bitmap();
+    auto handle = makeOwned<CZTBitmap>(CResourceDescription("slider_handle.png"), 2.0);
+    add_theme_controls(content);
+    add_wheel_and_sliders(content, handle);
 
     if (const auto product = std::dynamic_pointer_cast<theme_owner>(owner)) product->start_theme_download();
     update_theme_display();
