@@ -8,6 +8,7 @@
 #include "aex_plugins/aex_host_interface.h"
 #include "aex_plugins/aex_sequence_data.h"
 #include "framework/modal_editor_window.h"
+#include "framework/row_mapper.h"
 #include "platform/aesdk/ae_constants.h"
 #include "platform/aesdk/pf_callbacks.h"
 #include "platform/win32/debug_output.h"
@@ -82,14 +83,10 @@ void aex_render_preview(PF_InData*, const std::shared_ptr<icomponent_v1>& compon
     std::lock_guard lock(aex_component_mutex);
     if (!host->has_pending_changes()) return;
     host->post_event(host_event(event_render_setup, invalid_id, source, nullptr));
-    if (same_size(*source, *output)) {
-        for (std::size_t y = 0; y < source->height; ++y) {
-            const auto* in = reinterpret_cast<const argb_color*>(source->row(y));
-            auto* out = reinterpret_cast<argb_color*>(output->row(y));
-            for (std::size_t x = 0; x < source->width; ++x)
-                component->process_pixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), in[x], out[x]);
-        }
-    }
+    if (same_size(*source, *output))
+        map_rows(*component, plane_of(*source), plane_of(*output),
+                 {0, 0, static_cast<std::int64_t>(source->width), static_cast<std::int64_t>(source->height)},
+                 band_runner(one_thread(), {}));
     host->post_event(host_event(event_render, invalid_id, source, output));
     host->post_event(host_event(event_render_setdown, invalid_id));
 }

@@ -1,6 +1,6 @@
 #include "aex_plugins/aex_render.h"
 
-#include "aex_plugins/aex_param_mapping.h"
+#include "aex_plugins/aex_pixel_codec.h"
 #include "aex_plugins/aex_render_rows.h"
 #include "platform/aesdk/ae_constants.h"
 
@@ -8,21 +8,19 @@ namespace zt1 {
 
 PF_Err aex_process_pixel8(void* refcon, A_long x, A_long y, PF_Pixel* in, PF_Pixel* out)
 {
-    constexpr float k = 1.0f / 255.0f;
-    const argb_color c{float(in->alpha) * k, float(in->red) * k, float(in->green) * k, float(in->blue) * k};
+    const argb_color c = aex_colour_of(*in);
     argb_color r = c;
     static_cast<icomponent_v1*>(refcon)->process_pixel(x, y, c, r);
-    *out = {aex_channel8(r.a), aex_channel8(r.r), aex_channel8(r.g), aex_channel8(r.b)};
+    *out = aex_pixel8_of(r);
     return PF_Err_NONE;
 }
 
 PF_Err aex_process_pixel16(void* refcon, A_long x, A_long y, PF_Pixel16* in, PF_Pixel16* out)
 {
-    constexpr float k = 1.0f / 32767.0f;
-    const argb_color c{float(in->alpha) * k, float(in->red) * k, float(in->green) * k, float(in->blue) * k};
+    const argb_color c = aex_colour_of(*in);
     argb_color r = c;
     static_cast<icomponent_v1*>(refcon)->process_pixel(x, y, c, r);
-    *out = {aex_channel16(r.a), aex_channel16(r.r), aex_channel16(r.g), aex_channel16(r.b)};
+    *out = aex_pixel16_of(r);
     return PF_Err_NONE;
 }
 
@@ -38,6 +36,8 @@ PF_Err aex_iterate_pixels(PF_InData* in_data, icomponent_v1* component, PF_Layer
             return in_data->utils->iterate16(in_data, 0, rows, input, &column, &job, aex_process_row16, output);
         return in_data->utils->iterate(in_data, 0, rows, input, &column, &job, aex_process_row8, output);
     }
+    // Without the row interface the host's own iteration reads and writes
+    // the pixels (padding, depth conversion), one call per pixel.
     if (output->world_flags & PF_WorldFlag_DEEP)
         return in_data->utils->iterate16(in_data, 0, rows, input, nullptr, component, aex_process_pixel16, output);
     return in_data->utils->iterate(in_data, 0, rows, input, nullptr, component, aex_process_pixel8, output);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "framework/row_mapper.h"
 #include "ofx_plugins/ofx_debug_line.h"
 #include "ofx_plugins/ofx_preview_reduction.h"
 #include "platform/win32/window_api.h"
@@ -19,15 +20,12 @@ std::int64_t now_ns()
         .count();
 }
 
-void render_pass(ofx_preview_state& state, const image& source, image& result)
+// On the worker alone: the window thread must stay free for the editor.
+void render_pass(ofx_preview_state& state, image& source, image& result)
 {
-    for (std::size_t y = 0; y < source.height && y < result.height; ++y) {
-        const auto* in = reinterpret_cast<const argb_color*>(source.row(y));
-        auto* out = reinterpret_cast<argb_color*>(result.row(y));
-        for (std::size_t x = 0; x < source.width && x < result.width; ++x)
-            state.component->process_pixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), in[x],
-                                           out[x]);
-    }
+    map_rows(*state.component, plane_of(source), plane_of(result),
+             {0, 0, static_cast<std::int64_t>(source.width), static_cast<std::int64_t>(source.height)},
+             band_runner(one_thread(), {}));
 }
 
 // The display image of a set, copied from the pass's result. A queued task

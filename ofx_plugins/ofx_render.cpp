@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <cmath>
-#include <cstring>
 #include <new>
 
-#include "framework/irow_processor_v1.h"
+#include "framework/row_mapper.h"
 #include "ofx_plugins/ofx_actions.h"
 #include "ofx_plugins/ofx_component_registry.h"
 #include "ofx_plugins/ofx_debug_line.h"
@@ -22,104 +20,6 @@
 namespace zt1 {
 
 namespace {
-
-float read_component(const unsigned char* pixel, int bits, int c)
-{
-    float v = 0.0f;
-    if (bits == 32) {
-        std::memcpy(&v, pixel + 4 * c, 4);
-    } else if (bits == 16) {
-        std::uint16_t s = 0;
-        std::memcpy(&s, pixel + 2 * c, 2);
-        v = static_cast<float>(s) / 65535.0f;
-    } else {
-        v = static_cast<float>(pixel[c]) / 255.0f;
-    }
-    // NaN would index the colour table: it counts as black.
-    if (std::isnan(v)) v = 0.0f;
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
-// Rounded to the nearest step (halves away from zero) and kept in range, so
-// values outside [0, 1] saturate instead of wrapping.
-template <class T>
-T quantise(float v, float top)
-{
-    float s = std::roundf(v * top);
-    if (!(s >= 0.0f)) s = 0.0f;
-    if (s > top) s = top;
-    return static_cast<T>(s);
-}
-
-void write_component(unsigned char* pixel, int bits, int c, float v)
-{
-    if (bits == 32) {
-        std::memcpy(pixel + 4 * c, &v, 4);
-    } else if (bits == 16) {
-        const std::uint16_t s = quantise<std::uint16_t>(v, 65535.0f);
-        std::memcpy(pixel + 2 * c, &s, 2);
-    } else {
-        pixel[c] = quantise<std::uint8_t>(v, 255.0f);
-    }
-}
-
-// The same through process_pixel, one pixel at a time, for a component
-// without the row interface.
-void render_pixel_by_pixel(const ofx_image_view& source, const ofx_image_view& output, icomponent_v1& component,
-                           std::int64_t x_begin, std::int64_t x_end, std::int64_t y1, std::int64_t y2)
-{
-    for (std::int64_t y = y1; y < y2; ++y) {
-        if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
-        for (std::int64_t x = x_begin; x < x_end; ++x) {
-            argb_color in;
-            if (source.bits != 0) {
-                const unsigned char* from = source.at(x, y);
-                in.r = read_component(from, source.bits, 0);
-                in.g = read_component(from, source.bits, 1);
-                in.b = read_component(from, source.bits, 2);
-                in.a = read_component(from, source.bits, 3);
-            }
-            argb_color out;
-            component.process_pixel(x, y, in, out);
-            if (output.bits != 0) {
-                unsigned char* to = output.at(x, y);
-                write_component(to, output.bits, 0, out.r);
-                write_component(to, output.bits, 1, out.g);
-                write_component(to, output.bits, 2, out.b);
-                write_component(to, output.bits, 3, out.a);
-            }
-        }
-    }
-}
-
-// The rows [first, end) of the part of the window both images cover, from
-// x_begin to x_end, through the component's row interface: read into
-// colours, mapped in place and written back, a piece of a row at a time.
-struct row_render {
-    const ofx_image_view& source;
-    const ofx_image_view& output;
-    irow_processor_v1& rows;
-    std::int64_t x_begin, x_end;
-
-    // On the stack, so host threads allocate nothing. Short pieces keep the
-    // reads from the source spread among the mapping work, so memory and
-    // arithmetic overlap: 512 pixels rendered float frames about a tenth slower.
-    static constexpr std::int64_t piece = 64;
-
-    void operator()(std::int64_t first, std::int64_t end) const
-    {
-        argb_color colours[piece];
-        for (std::int64_t y = first; y < end; ++y) {
-            if (!output.contains(x_begin, y) || !source.contains(x_begin, y)) continue;
-            for (std::int64_t x = x_begin; x < x_end; x += piece) {
-                const auto count = static_cast<std::size_t>(std::min(x_end - x, piece));
-                ofx_read_row(source.at(x, y), source.bits, colours, count);
-                rows.process_row(x, y, {colours, count}, {colours, count});
-                ofx_write_row(colours, output.at(x, y), output.bits, count);
-            }
-        }
-    }
-};
 
 // Every image fetched is released, source first, whatever way the render ends.
 struct fetched_images {
@@ -155,17 +55,10 @@ void ofx_process_image(const ofx_image_view& source, const ofx_image_view& outpu
     component->handle_event(host_event(event_render_setup, invalid_id));
     ofx_debug_line("OFX Render {0} {1} {2} ", w, h, static_cast<std::uint32_t>(h * 65536 + (w % 32768) * 2 + 1));
 
-    // Only the part of the window that both images cover is rendered; the
-    // clipping is worked out once per row, not per pixel.
-    const std::int64_t x_begin = std::max<std::int64_t>({window.x1, source.bounds.x1, output.bounds.x1});
-    const std::int64_t x_end = std::min<std::int64_t>({window.x2, source.bounds.x2, output.bounds.x2});
-    if (x_end > x_begin) {
-        // Only the row interface promises to run on many threads at once.
-        if (irow_processor_v1* rows = find_row_processor(*component))
-            ofx_render_in_bands(window.y1, window.y2, x_end - x_begin, row_render{source, output, *rows, x_begin, x_end});
-        else
-            render_pixel_by_pixel(source, output, *component, x_begin, x_end, window.y1, window.y2);
-    }
+    // Only the row interface promises to run on many threads at once: the
+    // mapper keeps a component without it on this thread.
+    map_rows(*component, ofx_plane_of(source), ofx_plane_of(output), {window.x1, window.y1, window.x2, window.y2},
+             ofx_band_runner());
 
     ofx_debug_line("Notify event_render");
     component->handle_event(host_event(event_render, invalid_id));

@@ -182,26 +182,33 @@ void write_byte(const argb_color* from, unsigned char* to, std::size_t count)
     }
 }
 
+const pixel_codec float_codec{16, read_float, write_float};
+const pixel_codec short_codec{8, read_short, write_short};
+const pixel_codec byte_codec{4, read_byte, write_byte};
+
 }  // namespace
 
-void ofx_read_row(const unsigned char* from, int bits, argb_color* to, std::size_t count)
+const pixel_codec* ofx_codec(int bits)
 {
     switch (bits) {
-    case 32: read_float(from, to, count); break;
-    case 16: read_short(from, to, count); break;
-    case 8: read_byte(from, to, count); break;
-    default: std::fill(to, to + count, argb_color{}); break;
+    case 32: return &float_codec;
+    case 16: return &short_codec;
+    case 8: return &byte_codec;
+    default: return nullptr;
     }
 }
 
-void ofx_write_row(const argb_color* from, unsigned char* to, int bits, std::size_t count)
+pixel_plane ofx_plane_of(const ofx_image_view& view)
 {
-    switch (bits) {
-    case 32: write_float(from, to, count); break;
-    case 16: write_short(from, to, count); break;
-    case 8: write_byte(from, to, count); break;
-    default: break;
-    }
+    pixel_plane plane;
+    plane.data = view.data;
+    plane.x1 = view.bounds.x1;
+    plane.y1 = view.bounds.y1;
+    plane.x2 = view.bounds.x2;
+    plane.y2 = view.bounds.y2;
+    plane.row_bytes = view.row_bytes;
+    plane.codec = view.data ? ofx_codec(view.bits) : nullptr;
+    return plane;
 }
 
 }  // namespace zt1

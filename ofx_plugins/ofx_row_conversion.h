@@ -1,19 +1,18 @@
 #pragma once
-// A row of host RGBA pixels to the component's colours and back, one loop
-// per pixel depth (8, 16 or 32 bits per component; 0 reads as zeros and
-// writes nothing).
-#include <cstddef>
-
-#include "framework/argb_color.h"
+// The OpenFX pixel codec: host RGBA rows of 8, 16 or 32 bits per component
+// to the component's colours and back.
+//   read:  float components as they are, 8 bits / 255, 16 bits / 65535; NaN
+//          becomes 0, then each is clamped to [0, 1] (std::clamp: -0 stays -0).
+//   write: float components as they are, unclamped; 8 and 16 bits rounded to
+//          the nearest step, halves away from zero, and saturated (NaN gives 0).
+#include "framework/pixel_plane.h"
+#include "ofx_plugins/ofx_image_view.h"
 
 namespace zt1 {
 
-// Float components as they are, 8 bits / 255, 16 bits / 65535; NaN becomes
-// 0, then each is clamped to [0, 1] (std::clamp: -0 stays -0).
-void ofx_read_row(const unsigned char* from, int bits, argb_color* to, std::size_t count);
+// Null for any other depth: such pixels read as zeros and are not written.
+const pixel_codec* ofx_codec(int bits);
 
-// Float components as they are, unclamped; 8 and 16 bits rounded to the
-// nearest step, halves away from zero, and saturated (NaN gives 0).
-void ofx_write_row(const argb_color* from, unsigned char* to, int bits, std::size_t count);
+pixel_plane ofx_plane_of(const ofx_image_view& view);
 
 }  // namespace zt1

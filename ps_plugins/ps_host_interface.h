@@ -12,7 +12,6 @@
 namespace zt1 {
 
 struct ps_call_context;
-class irow_processor_v1;
 
 // Owned, zeroed, tightly packed; data stays null when it cannot be allocated.
 std::shared_ptr<image> ps_make_image(std::size_t width, std::size_t height, image_format format);
@@ -48,9 +47,6 @@ public:
 
 private:
     bool view_is_open();
-    // Rows [first, end) of source through the component's row interface,
-    // blended with the mask into result; any number of threads at once.
-    void render_rows(irow_processor_v1& rows, std::size_t first, std::size_t end);
 
     std::shared_ptr<image> source;
     std::shared_ptr<image> result;

@@ -3,8 +3,8 @@
 // rows stored top first and windows that miss parts of the images, through
 // its row interface (on each instruction set, on one thread and in bands on a
 // multi-thread suite of this test) and through process_pixel alone; every
-// output byte must be the same. The row conversions on their own are checked
-// against the pixel path's per-component rules, value by value.
+// output byte must be the same. The pixel codec on its own is checked
+// against the per-component rules, value by value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -285,15 +285,15 @@ TEST_F(OfxRowRender, RowConversionsFollowThePixelRulesValueByValue)
                 colours[i] = {values[4 * i], values[4 * i + 1], values[4 * i + 2], values[4 * i + 3]};
 
             std::vector<float> floats(length * 4);
-            ofx_write_row(colours.data(), reinterpret_cast<unsigned char*>(floats.data()), 32, length);
+            ofx_codec(32)->write(colours.data(), reinterpret_cast<unsigned char*>(floats.data()), length);
             std::vector<std::uint16_t> shorts(length * 4);
-            ofx_write_row(colours.data(), reinterpret_cast<unsigned char*>(shorts.data()), 16, length);
+            ofx_codec(16)->write(colours.data(), reinterpret_cast<unsigned char*>(shorts.data()), length);
             std::vector<std::uint8_t> bytes(length * 4);
-            ofx_write_row(colours.data(), bytes.data(), 8, length);
+            ofx_codec(8)->write(colours.data(), bytes.data(), length);
             std::vector<argb_color> read_floats(length), read_shorts(length), read_bytes(length);
-            ofx_read_row(reinterpret_cast<const unsigned char*>(floats.data()), 32, read_floats.data(), length);
-            ofx_read_row(reinterpret_cast<const unsigned char*>(shorts.data()), 16, read_shorts.data(), length);
-            ofx_read_row(bytes.data(), 8, read_bytes.data(), length);
+            ofx_codec(32)->read(reinterpret_cast<const unsigned char*>(floats.data()), read_floats.data(), length);
+            ofx_codec(16)->read(reinterpret_cast<const unsigned char*>(shorts.data()), read_shorts.data(), length);
+            ofx_codec(8)->read(bytes.data(), read_bytes.data(), length);
             for (std::size_t i = 0; i < length; ++i) {
                 const argb_color& c = colours[i];
                 const float rgba[4] = {c.r, c.g, c.b, c.a};
