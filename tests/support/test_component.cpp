@@ -1,6 +1,6 @@
 #include "tests/support/test_component.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 void test_component::create_parameters()
 {
@@ -52,4 +52,4 @@ attached_component make_attached_component(bool with_bypass)
     return rig;
 }
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test
