@@ -5,8 +5,6 @@
 // written to the host.
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <vector>
 
 #include "framework/chost_v1.h"

@@ -55,7 +55,6 @@ public:
         } catch (...) {
         }
     }
-    bool has_effect() const { return has_effect_; }
 
     A_Err write(PF_ParamIndex host_index, AEGP_StreamValue2 value)
     {

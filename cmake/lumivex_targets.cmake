@@ -24,9 +24,11 @@ function(lumivex_plugin_module target)
 endfunction()
 
 # lumivex_test(<target> [HEADLESS] SOURCES ... LIBS ...): one GoogleTest
-# executable whose tests ctest runs one per process, so process-wide
-# singletons start fresh. HEADLESS runs it without the X server: its plug-ins
-# then open no editor windows that nobody would close.
+# executable whose tests ctest runs one per process, and once more all in one
+# process (<target>.whole, label "whole"): a test that leans on what an
+# earlier one left in a process-wide object fails there. HEADLESS runs it
+# without the X server: its plug-ins then open no editor windows that nobody
+# would close.
 function(lumivex_test target)
   cmake_parse_arguments(ARG "HEADLESS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(ARG_HEADLESS)
@@ -47,4 +49,7 @@ function(lumivex_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "LUMIVEX_REGISTRY_DIR=${PROJECT_BINARY_DIR}/test_registry"
                        ${ARG_PROPERTIES})
+  add_test(NAME ${target}.whole COMMAND ${target})
+  set_tests_properties(${target}.whole PROPERTIES LABELS whole
+                       ENVIRONMENT "LUMIVEX_REGISTRY_DIR=${PROJECT_BINARY_DIR}/test_registry" ${ARG_PROPERTIES})
 endfunction()

@@ -4,10 +4,7 @@
 // writes them to the host's parameters.
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "framework/chost_v1.h"
 #include "framework/parameter_change_tracker.h"

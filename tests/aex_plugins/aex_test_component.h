@@ -24,7 +24,7 @@ inline argb_color shim_pixel(float strength, bool bypass, const argb_color& in)
     return {in.a, in.r * (strength / 100.0f), 1.0f - in.g, in.b};
 }
 
-class aex_test_component : public fixtures::test_component {
+class aex_test_component : public test::test_component {
 public:
     // LUMIVEX_TEST_COMPONENT_NAME, when set, renames the component.
     std::string get_name() override;

@@ -6,9 +6,26 @@
 
 using namespace zt1;
 
-TEST(AexComponentRegistry, ADrawnIdThatIsTakenIsDrawnAgain)
+namespace {
+
+// The registry is the process's own: each test starts and ends with it empty,
+// whatever the program's other tests left there.
+class AexComponentRegistry : public ::testing::Test {
+protected:
+    void SetUp() override { empty(); }
+    void TearDown() override { empty(); }
+    static void empty()
+    {
+        while (aex_component_registry::instance().take_first()) {
+        }
+    }
+    aex_component_registry& registry = aex_component_registry::instance();
+};
+
+}  // namespace
+
+TEST_F(AexComponentRegistry, ADrawnIdThatIsTakenIsDrawnAgain)
 {
-    auto& registry = aex_component_registry::instance();
     registry.reseed(42);
     auto first = std::make_shared<aex_testing::aex_test_component>();
     const std::uint64_t a = registry.add_new(first);
@@ -19,9 +36,8 @@ TEST(AexComponentRegistry, ADrawnIdThatIsTakenIsDrawnAgain)
     EXPECT_EQ(registry.size(), 2u);
 }
 
-TEST(AexComponentRegistry, AnIdTakenKeepsItsComponent)
+TEST_F(AexComponentRegistry, AnIdTakenKeepsItsComponent)
 {
-    auto& registry = aex_component_registry::instance();
     auto kept = std::make_shared<aex_testing::aex_test_component>();
     EXPECT_EQ(registry.add(7, kept), kept);
     EXPECT_EQ(registry.add(7, std::make_shared<aex_testing::aex_test_component>()), kept);

@@ -59,7 +59,7 @@ TEST(AexSequenceSetup, WritesTheHeaderAndTheStateAtOnce)
     EXPECT_EQ(h.magic, 0x61657831u);
     EXPECT_EQ(std::memcmp(bytes.data(), "1xea", 4), 0);
     ASSERT_EQ(std::size_t(h.length) + 16, bytes.size());
-    EXPECT_EQ(stored_value(state_of(bytes), fixtures::test_component::strength_name).value.f, 50.0f);
+    EXPECT_EQ(stored_value(state_of(bytes), test::test_component::strength_name).value.f, 50.0f);
     // Flattening changes nothing: the state was already there.
     ASSERT_EQ(host.send(PF_Cmd_SEQUENCE_FLATTEN, &inst), PF_Err_NONE);
     EXPECT_EQ(host.handles().bytes(inst.sequence_data), bytes);
@@ -127,8 +127,8 @@ TEST(AexSequenceResetup, ASavedProjectReopensWithItsState)
         saved_state = state_of(project.instances.at(0).sequence_bytes);
         close_project(host);
     }
-    EXPECT_EQ(stored_value(saved_state, fixtures::test_component::strength_name).value.f, 80.0f);
-    EXPECT_EQ(stored_value(saved_state, fixtures::test_component::steps_name).value.i, 4);
+    EXPECT_EQ(stored_value(saved_state, test::test_component::strength_name).value.f, 80.0f);
+    EXPECT_EQ(stored_value(saved_state, test::test_component::steps_name).value.i, 4);
 
     fake_aex_host host(test_module(), application::after_effects, true);
     const auto opened = reopen_project(host, project);

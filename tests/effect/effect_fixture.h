@@ -1,12 +1,14 @@
 #pragma once
 // The product component made by its factory, attached to a recording host,
-// with the theme store in a temporary APPDATA of its own.
+// with the theme store in the program's emptied APPDATA; what a test adds to
+// the process's theme collection goes again when it ends.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "effect/create_ccomponent.h"
@@ -15,11 +17,13 @@
 #include "framework/window_class.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/shared_appdata.h"
+#include "tests/theme/theme_collection_keeper.h"
 
 namespace zt1::test {
 
 // A host whose language a test chooses.
-class language_host : public fixtures::recording_host {
+class language_host : public test::recording_host {
 public:
     using recording_host::recording_host;
     std::int32_t get_language() override { return language; }
@@ -32,11 +36,16 @@ protected:
     {
         ASSERT_FALSE(appdata.path().empty());
         ::setenv("APPDATA", appdata.path().c_str(), 1);
+        themes.emplace();
         component = std::shared_ptr<lumivex>(create_ccomponent());
         host = std::make_shared<language_host>(std::weak_ptr<icomponent_v1>(component));
         component->attach_host(host);
     }
-    void TearDown() override { ::unsetenv("APPDATA"); }
+    void TearDown() override
+    {
+        themes.reset();
+        ::unsetenv("APPDATA");
+    }
 
     std::string store_folder() const { return appdata / "Zentaro/Lumivex"; }
 
@@ -63,7 +72,9 @@ protected:
 
     void render_setup() { host->post_event(host_event(event_render_setup, invalid_id)); }
 
-    scoped_temp_folder appdata;
+    // Shared by the program's tests and emptied for each (see shared_appdata.h).
+    const scoped_temp_folder& appdata = empty_shared_appdata();
+    std::optional<theme_collection_keeper> themes;
     std::shared_ptr<lumivex> component;
     std::shared_ptr<language_host> host;
 };

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/effect/preset_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "theme/replace_file.h"
 
 using namespace zt1;
@@ -188,18 +189,11 @@ TEST_F(preset_test, AFailedWriteKeepsTheOldFileWhole)
     ASSERT_EQ(presets.save_preset("keep", false), 0);
     const std::string old = read_text(file_of("keep"));
     // The LUT-sized text does not fit under a small file size limit, a stand-in for a full disk.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previous {};
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 256;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = presets.save_preset("keep", true);
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    int result = preset_manager::save_written;
+    {
+        const test::file_size_limit full_disk(256);
+        result = presets.save_preset("keep", true);
+    }
 
     EXPECT_EQ(result, preset_manager::save_not_written);
     EXPECT_EQ(read_text(file_of("keep")), old);

@@ -20,7 +20,7 @@
 
 namespace zt1::test {
 
-class lut_component : public fixtures::test_component, public lut_exporter {
+class lut_component : public test::test_component, public lut_exporter {
 public:
     bool query_interface(std::string name, void** out) override
     {
@@ -28,7 +28,7 @@ public:
             *out = static_cast<lut_exporter*>(this);
             return true;
         }
-        return fixtures::test_component::query_interface(std::move(name), out);
+        return test::test_component::query_interface(std::move(name), out);
     }
 
     // An edge-2 table with a distinct colour at every point.
@@ -47,7 +47,7 @@ public:
     bool check_state(const std::vector<std::uint8_t>& state, bool quiet, std::string& message) override
     {
         checked.push_back({state, quiet});
-        if (state_problem.empty()) return fixtures::test_component::check_state(state, quiet, message);
+        if (state_problem.empty()) return test::test_component::check_state(state, quiet, message);
         message = state_problem;
         return true;
     }
@@ -65,14 +65,14 @@ public:
 
 struct attached_lut_component {
     std::shared_ptr<lut_component> component;
-    std::shared_ptr<fixtures::recording_host> host;
+    std::shared_ptr<test::recording_host> host;
 };
 
 inline attached_lut_component make_lut_component()
 {
     attached_lut_component rig;
     rig.component = std::make_shared<lut_component>();
-    rig.host = std::make_shared<fixtures::recording_host>(rig.component);
+    rig.host = std::make_shared<test::recording_host>(rig.component);
     rig.component->attach_host(rig.host);
     return rig;
 }

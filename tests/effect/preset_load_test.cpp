@@ -62,16 +62,16 @@ struct values {
     friend bool operator==(const values&, const values&) = default;
 };
 
-values values_of(fixtures::test_component& c)
+values values_of(test::test_component& c)
 {
     return {c.strength->get_value(), c.steps->get_value(), c.bypass->get_value(), c.tint->get_value()};
 }
 
-const values defaults{50.0f, 5, false, fixtures::test_component::tint_default};
+const values defaults{50.0f, 5, false, test::test_component::tint_default};
 const values from_list{12.5f, 7, true, {1.0f, 0.25f, 0.75f, 0.125f}};
 const values edited{90.0f, 2, false, {0.5f, 0.5f, 0.5f, 0.5f}};
 
-void set_values(fixtures::test_component& c, const values& v)
+void set_values(test::test_component& c, const values& v)
 {
     c.strength->set_value(v.strength, false);
     c.steps->set_value(v.steps, false);
@@ -292,7 +292,7 @@ TEST_F(preset_load, CheckPassesTheComponentsVerdictOnWholeStates)
 
 TEST_F(preset_load, AnEmptyStatePresetDoesNotLoad)
 {
-    class no_parameters : public fixtures::test_component {
+    class no_parameters : public test::test_component {
         void create_parameters() override {}
     };
     auto empty = std::make_shared<no_parameters>();

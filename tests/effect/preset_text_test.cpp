@@ -2,23 +2,20 @@
 
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <rapidjson/document.h>
 
 #include "effect/preset_text.h"
 #include "tests/effect/preset_fixture.h"
+#include "tests/support/comma_locale.h"
 
 using namespace zt1;
 using namespace zt1::test;
 
 namespace {
 
-void set_values(fixtures::test_component& c)
+void set_values(test::test_component& c)
 {
     c.strength->set_value(12.5f, false);
     c.steps->set_value(7, false);
@@ -75,7 +72,7 @@ const char* const golden_lut =
     "0.750000,0.125000,0.187500,0.875000,0.062500,0.218750]";
 
 // A component whose one parameter has a name that needs escaping.
-class awkward_name_component : public fixtures::test_component {
+class awkward_name_component : public test::test_component {
 public:
     static constexpr const char* awkward = "Say \"hi\" \\ a\nb\tc\x01 \xc3\xa9";
     void create_parameters() override
@@ -117,7 +114,7 @@ TEST(PresetText, GoldenTextWithAndWithoutTheLut)
 
 TEST(PresetText, EmptyStateGivesSizeZeroAndEmptyBrackets)
 {
-    class no_parameters : public fixtures::test_component {
+    class no_parameters : public test::test_component {
         void create_parameters() override {}
     };
     auto c = std::make_shared<no_parameters>();
@@ -149,26 +146,14 @@ TEST(PresetText, NumbersIgnoreACommaDecimalLocale)
     std::string in_c;
     ASSERT_TRUE(build_preset_text(*rig.component, in_c));
 
-    scoped_temp_folder dir;
-    const std::string command = "localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8") + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
-    setenv("LOCPATH", dir.path().c_str(), 1);
-    locale_t german;
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        // glibc keeps its copy of the LOCPATH list for the life of the process.
-        __lsan::ScopedDisabler kept_by_glibc;
-#endif
-        german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    }
-    ASSERT_TRUE(german);
-    uselocale(german);
+    comma_locale german;
+    if (!german.made()) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    ASSERT_TRUE(german.active());
     char printed[32];
     std::snprintf(printed, sizeof printed, "%f", 12.5);
     std::string in_german;
     const bool built = build_preset_text(*rig.component, in_german);
-    uselocale(LC_GLOBAL_LOCALE);
-    freelocale(german);
+    german.end();
 
     ASSERT_EQ(std::string(printed), "12,500000");  // the fault the writer must not have
     ASSERT_TRUE(built);
@@ -178,7 +163,7 @@ TEST(PresetText, NumbersIgnoreACommaDecimalLocale)
 TEST(PresetText, TextsAreJsonEscaped)
 {
     auto c = std::make_shared<awkward_name_component>();
-    auto host = std::make_shared<fixtures::recording_host>(c);
+    auto host = std::make_shared<test::recording_host>(c);
     c->attach_host(host);
     std::string text;
     ASSERT_TRUE(build_preset_text(*c, text));

@@ -10,11 +10,13 @@
 #include "tests/effect/effect_fixture.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/no_proxy_environment.h"
+#include "tests/support/wait_until.h"
 #include "tests/theme/theme_folder_fixture.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_vault.h"
 
 using namespace zt1;
+using zt1::test::wait_until;
 
 namespace {
 
@@ -37,17 +39,6 @@ std::string theme_path(std::uint32_t uid)
 {
     const std::string h = hex8(uid);
     return "/" + h.substr(0, 2) + "/" + h.substr(2, 2) + "/" + h.substr(4, 4) + ".lvx";
-}
-
-template <class Condition>
-bool wait_until(Condition condition)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 class EffectDownload : public zt1::test::effect_fixture {

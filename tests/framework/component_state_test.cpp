@@ -6,7 +6,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST(ComponentState, SetStateRefusesBrokenBlobsAndChangesNothing)
         rig.host->clear();
         EXPECT_FALSE(rig.component->set_state(k.make(good), true));
         EXPECT_EQ(rig.component->get_state(), before);
-        EXPECT_TRUE(rig.host->events.empty());
+        EXPECT_TRUE(rig.host->events().empty());
     }
 }
 
@@ -132,7 +132,7 @@ TEST(ComponentState, SetStateWithoutRecordsSucceedsAndChangesNothing)
         rig.host->clear();
         EXPECT_TRUE(rig.component->set_state(b, true)) << count;
         EXPECT_EQ(rig.component->get_state(), before);
-        EXPECT_TRUE(rig.host->events.empty());
+        EXPECT_TRUE(rig.host->events().empty());
     }
 }
 
@@ -154,10 +154,10 @@ TEST(ComponentState, RoundTripPostsOneEventPerRecordWithTheCallersOrigin)
         view->updates.clear();
         EXPECT_TRUE(c.set_state(saved, from_host));
         EXPECT_EQ(c.get_state(), saved);
-        ASSERT_EQ(rig.host->events.size(), 4u);
+        ASSERT_EQ(rig.host->events().size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(rig.host->events[i].type, from_host ? event_value_from_host : event_value_changed);
-            EXPECT_EQ(rig.host->events[i].id, c.get_parameter_by_index(static_cast<int>(i))->get_id());
+            EXPECT_EQ(rig.host->events()[i].type, from_host ? event_value_from_host : event_value_changed);
+            EXPECT_EQ(rig.host->events()[i].id, c.get_parameter_by_index(static_cast<int>(i))->get_id());
         }
         // The second load changes no value, so only the first reaches the view.
         EXPECT_EQ(view->updates.size(), from_host ? 4u : 0u);
@@ -193,7 +193,7 @@ TEST(ComponentState, RecordsKeepTheParametersRangeAndDefaultAndSkipWhatCannotApp
     EXPECT_EQ(c.steps->get_descriptor().min.i, 0);
     EXPECT_EQ(c.tint->get_value(), test_component::tint_default);
     EXPECT_EQ(rig.host->types(), (std::vector<host_event_type>{event_value_from_host, event_unknown_parameter}));
-    EXPECT_EQ(rig.host->events[1].id, object_id("Retired"));
+    EXPECT_EQ(rig.host->events()[1].id, object_id("Retired"));
     EXPECT_TRUE(rig.host->has_unknown_parameters());
 }
 
@@ -218,7 +218,7 @@ TEST(ComponentState, ReferenceState)
     rig.host->clear();
     EXPECT_FALSE(c.reset_to_reference_state());
     EXPECT_EQ(rig.host->types(), (std::vector<host_event_type>{event_reset}));
-    EXPECT_EQ(rig.host->events[0].id, invalid_id);
+    EXPECT_EQ(rig.host->events()[0].id, invalid_id);
     EXPECT_EQ(c.strength->get_value(), 10.0f);
 
     c.store_reference_state();
@@ -227,7 +227,7 @@ TEST(ComponentState, ReferenceState)
     EXPECT_TRUE(c.reset_to_reference_state());
     EXPECT_EQ(c.strength->get_value(), 10.0f);
     // The reset event comes before the values.
-    ASSERT_FALSE(rig.host->events.empty());
-    EXPECT_EQ(rig.host->events[0].type, event_reset);
+    ASSERT_FALSE(rig.host->events().empty());
+    EXPECT_EQ(rig.host->events()[0].type, event_reset);
     EXPECT_EQ(rig.host->count(event_value_changed), 4u);
 }

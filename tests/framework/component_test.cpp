@@ -6,7 +6,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 TEST(Component, Identity)
 {
@@ -64,7 +64,7 @@ TEST(Component, AttachMakesParametersBeforeTheAttachEventAndKeepsTheAttachTimeSt
     auto& c = *rig.component;
     EXPECT_EQ(c.get_host(), rig.host);
     EXPECT_EQ(rig.host->types(), (std::vector<host_event_type>{event_attach}));
-    EXPECT_EQ(rig.host->events[0].id, invalid_id);
+    EXPECT_EQ(rig.host->events()[0].id, invalid_id);
     ASSERT_EQ(c.handled.size(), 1u);
     EXPECT_EQ(c.handled[0].event.type, event_attach);
     EXPECT_EQ(c.handled[0].parameter_count, 4);
@@ -85,8 +85,8 @@ TEST(Component, ParametersTakeTheirHostFromTheComponent)
     auto rig = make_attached_component();
     rig.host->clear();
     rig.component->steps->set_value(3, false);
-    ASSERT_EQ(rig.host->events.size(), 1u);
-    EXPECT_EQ(rig.host->events[0].id, object_id(test_component::steps_name));
+    ASSERT_EQ(rig.host->events().size(), 1u);
+    EXPECT_EQ(rig.host->events()[0].id, object_id(test_component::steps_name));
 }
 
 TEST(Component, AttachWithAnEmptyHostChangesNothing)
@@ -96,7 +96,7 @@ TEST(Component, AttachWithAnEmptyHostChangesNothing)
     c.attach_host(nullptr);
     EXPECT_EQ(c.get_host(), rig.host);
     EXPECT_EQ(c.get_parameter_count(), 4);
-    EXPECT_EQ(rig.host->events.size(), 1u);
+    EXPECT_EQ(rig.host->events().size(), 1u);
 
     auto lonely = std::make_shared<test_component>();
     lonely->attach_host(nullptr);
@@ -131,7 +131,7 @@ TEST(Component, SecondAttachWithoutDetachReplacesTheParameterSet)
     rig.host->clear();
     second->clear();
     c.strength->set_value(1.0f, false);
-    EXPECT_TRUE(rig.host->events.empty());
+    EXPECT_TRUE(rig.host->events().empty());
     EXPECT_EQ(second->count(event_value_changed), 1u);
 }
 
@@ -145,7 +145,7 @@ TEST(Component, DetachDropsViewThenPostsThenRemovesParameters)
 
     c.detach_host();
     EXPECT_EQ(rig.host->types(), (std::vector<host_event_type>{event_detach}));
-    EXPECT_EQ(rig.host->events[0].id, invalid_id);
+    EXPECT_EQ(rig.host->events()[0].id, invalid_id);
     ASSERT_EQ(c.handled.size(), 1u);
     EXPECT_FALSE(c.handled[0].had_view);
     EXPECT_EQ(c.handled[0].parameter_count, 4);
@@ -155,7 +155,7 @@ TEST(Component, DetachDropsViewThenPostsThenRemovesParameters)
     EXPECT_TRUE(view->is_open());  // the view object lives on with its holders
 
     c.detach_host();
-    EXPECT_EQ(rig.host->events.size(), 1u);
+    EXPECT_EQ(rig.host->events().size(), 1u);
 
     // Attachable again.
     c.attach_host(rig.host);
@@ -243,10 +243,10 @@ TEST(Component, Bypass)
         EXPECT_FALSE(c.get_bypass());
         c.set_bypass(true);
         EXPECT_EQ(c.get_bypass(), k.after_set);
-        ASSERT_EQ(rig.host->events.size(), k.events);
+        ASSERT_EQ(rig.host->events().size(), k.events);
         if (k.events != 0) {
-            EXPECT_EQ(rig.host->events[0].type, event_value_changed);
-            EXPECT_EQ(rig.host->events[0].id, object_id(test_component::bypass_name));
+            EXPECT_EQ(rig.host->events()[0].type, event_value_changed);
+            EXPECT_EQ(rig.host->events()[0].id, object_id(test_component::bypass_name));
         }
         // The plain boolean of the same name is not touched.
         if (!k.with_bypass) {

@@ -26,7 +26,7 @@ public:
     int builds = 0;
 };
 
-class viewed_component : public fixtures::test_component {
+class viewed_component : public test::test_component {
 public:
     std::shared_ptr<iview_v1> create_view() override
     {
@@ -88,14 +88,14 @@ TEST(ViewPreferredSize, WithoutAHostUsesThePrimaryScreen)
     EXPECT_EQ(lone->get_preferred_size(), (view_size{2304, 1231}));
 
     auto attached = std::make_shared<viewed_component>();
-    attached->attach_host(std::make_shared<fixtures::recording_host>(attached));
+    attached->attach_host(std::make_shared<test::recording_host>(attached));
     EXPECT_EQ(attached->create_view()->get_preferred_size(), (view_size{2304, 1231}));
 }
 
 TEST(ViewEditHooks, OneUndoStepPerEditOfAParameterControl)
 {
     auto component = std::make_shared<viewed_component>();
-    component->attach_host(std::make_shared<fixtures::recording_host>(component));
+    component->attach_host(std::make_shared<test::recording_host>(component));
     auto view = std::static_pointer_cast<counting_view>(component->create_view());
 
     probe_control strength(view.get(), static_cast<std::int32_t>(object_id("Strength").value()));
@@ -137,7 +137,7 @@ protected:
         if (IsSkipped()) return;
         module_instance = win32::this_module();
         component = std::make_shared<viewed_component>();
-        component->attach_host(std::make_shared<fixtures::recording_host>(component));
+        component->attach_host(std::make_shared<test::recording_host>(component));
         view = std::static_pointer_cast<counting_view>(component->create_view());
     }
     std::shared_ptr<window> make_window()

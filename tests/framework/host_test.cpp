@@ -5,7 +5,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 TEST(Host, DefaultAnswers)
 {
@@ -114,9 +114,9 @@ TEST(Host, RequestRefreshGoesThroughAnOverriddenPostEvent)
     auto component = std::make_shared<test_component>();
     auto host = std::make_shared<recording_host>(component);
     EXPECT_TRUE(host->request_refresh());
-    ASSERT_EQ(host->events.size(), 1u);
-    EXPECT_EQ(host->events[0].type, event_refresh);
-    EXPECT_EQ(host->events[0].id, invalid_id);
+    ASSERT_EQ(host->events().size(), 1u);
+    EXPECT_EQ(host->events()[0].type, event_refresh);
+    EXPECT_EQ(host->events()[0].id, invalid_id);
     EXPECT_TRUE(host->has_pending_changes());
     ASSERT_EQ(component->handled.size(), 1u);
     EXPECT_EQ(component->handled[0].event.type, event_refresh);

@@ -10,7 +10,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 namespace {
 
@@ -106,16 +106,16 @@ TEST(Parameter, ValueAboveMaxIsLimitedPostsOnceAndUpdatesTheViewOnlyOnChange)
     angle->set_value(500.0f, false);
     EXPECT_EQ(angle->get_value(), 360.0f);
     EXPECT_TRUE(angle->has_changed());
-    ASSERT_EQ(r.host().events.size(), 1u);
-    EXPECT_EQ(r.host().events[0].type, event_value_changed);
-    EXPECT_EQ(r.host().events[0].id, object_id("Angle"));
+    ASSERT_EQ(r.host().events().size(), 1u);
+    EXPECT_EQ(r.host().events()[0].type, event_value_changed);
+    EXPECT_EQ(r.host().events()[0].id, object_id("Angle"));
     ASSERT_EQ(r.view->updates.size(), 1u);
     EXPECT_EQ(r.view->updates[0].id, object_id("Angle"));
 
     // The same value again: the host hears of it, the editor does not.
     angle->set_value(360.0f, true);
-    ASSERT_EQ(r.host().events.size(), 2u);
-    EXPECT_EQ(r.host().events[1].type, event_value_from_host);
+    ASSERT_EQ(r.host().events().size(), 2u);
+    EXPECT_EQ(r.host().events()[1].type, event_value_from_host);
     EXPECT_EQ(r.view->updates.size(), 1u);
     EXPECT_FALSE(angle->has_changed());
 }
@@ -145,12 +145,12 @@ TEST(Parameter, EventTypeAndViewFlagFollowWhoMadeTheChange)
             r.view->updates.clear();
             c.handled.clear();
             k.parameter->set_descriptor(k.changed, from_host);
-            ASSERT_EQ(r.host().events.size(), 1u);
-            EXPECT_EQ(r.host().events[0].type, from_host ? event_value_from_host : event_value_changed);
-            EXPECT_EQ(r.host().events[0].id, k.parameter->get_id());
+            ASSERT_EQ(r.host().events().size(), 1u);
+            EXPECT_EQ(r.host().events()[0].type, from_host ? event_value_from_host : event_value_changed);
+            EXPECT_EQ(r.host().events()[0].id, k.parameter->get_id());
             // Forwarded synchronously to the component.
             ASSERT_EQ(c.handled.size(), 1u);
-            EXPECT_EQ(c.handled[0].event.type, r.host().events[0].type);
+            EXPECT_EQ(c.handled[0].event.type, r.host().events()[0].type);
             ASSERT_EQ(r.view->updates.size(), 1u);
             EXPECT_EQ(r.view->updates[0].from_host, from_host);
             EXPECT_FALSE(k.parameter->is_unmodified());
@@ -201,7 +201,7 @@ TEST(Parameter, IgnoredChangesChangeNothingAndReportNothing)
         p->set_descriptor(d, true);
         const auto after = p->get_descriptor();
         EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
-        EXPECT_TRUE(r.host().events.empty());
+        EXPECT_TRUE(r.host().events().empty());
         EXPECT_TRUE(r.view->updates.empty());
         EXPECT_TRUE(p->is_unmodified());
         EXPECT_FALSE(r.host().has_pending_changes());
@@ -232,7 +232,7 @@ TEST(Parameter, DisabledParameterIgnoresTypedSettersResetAndNormalisedValues)
     EXPECT_EQ(c.steps->get_value(), 2);
     EXPECT_FALSE(c.bypass->get_value());
     EXPECT_EQ(c.tint->get_value(), test_component::tint_default);
-    EXPECT_TRUE(r.host().events.empty());
+    EXPECT_TRUE(r.host().events().empty());
     // The flag is set even though the reset itself was ignored.
     EXPECT_TRUE(c.strength->is_unmodified());
 }
@@ -247,8 +247,8 @@ TEST(Parameter, EnabledChangesPostOnlyWhenTheFlagChanges)
     p.set_enabled(true);
     p.set_enabled(true);
     EXPECT_TRUE(p.is_enabled());
-    ASSERT_EQ(r.host().events.size(), 2u);
-    for (const auto& e : r.host().events) {
+    ASSERT_EQ(r.host().events().size(), 2u);
+    for (const auto& e : r.host().events()) {
         EXPECT_EQ(e.type, event_enabled_changed);
         EXPECT_EQ(e.id, p.get_id());
     }
@@ -362,7 +362,7 @@ TEST(Parameter, NormalisedValues)
     r.host().clear();
     c.steps->set_normalized(nan_value, false);
     EXPECT_EQ(c.steps->get_value(), 3);
-    EXPECT_TRUE(r.host().events.empty());
+    EXPECT_TRUE(r.host().events().empty());
 
     // The full int32 range neither overflows nor converts out of range.
     auto wide = std::make_shared<cparameter_integral_v1>(r.rig.component, "Wide", INT32_MIN, INT32_MAX, 0);

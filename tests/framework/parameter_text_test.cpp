@@ -4,7 +4,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 namespace {
 

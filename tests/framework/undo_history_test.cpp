@@ -3,7 +3,7 @@
 #include "tests/support/test_component.h"
 
 using namespace zt1;
-using namespace zt1::fixtures;
+using namespace zt1::test;
 
 namespace {
 
@@ -220,7 +220,7 @@ TEST(UndoHistory, SetHistoryPosition)
         EXPECT_EQ(r.position(), k.position);
         EXPECT_EQ(r.value(), k.value);
         if (k.position == 3) {
-            EXPECT_TRUE(r.rig.host->events.empty());
+            EXPECT_TRUE(r.rig.host->events().empty());
         }
     }
 }
@@ -234,7 +234,7 @@ TEST(UndoHistory, ClearHistoryStartsOverAtPositionZero)
     r.rig.host->clear();
     r.c().undo();
     r.c().redo();
-    EXPECT_TRUE(r.rig.host->events.empty());
+    EXPECT_TRUE(r.rig.host->events().empty());
     EXPECT_EQ(r.value(), 5.0f);
     r.edit(60.0f);
     r.c().undo();

@@ -11,6 +11,7 @@
 
 #include "installer/plugdrop.h"
 #include "platform/win32/registry.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace zt1::plugdrop::testing {
 
@@ -24,24 +25,10 @@ struct run_result {
 
 class plugdrop_test : public ::testing::Test {
 protected:
-    plugdrop_test()
+    plugdrop_test() : root_(temp_.path())
     {
-        std::string pattern = (fs::temp_directory_path() / "plugdrop_test_XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
         fs::create_directories(registry_folder());
         fs::create_directories(own_folder());
-    }
-    ~plugdrop_test() override
-    {
-        std::error_code ignored;
-        // Folders a test made read-only must be writable again to be removed.
-        for (auto it = fs::recursive_directory_iterator(root_, ignored); it != fs::recursive_directory_iterator();
-             it.increment(ignored))
-            if (it->is_directory(ignored))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(root_, ignored);
     }
 
     const fs::path& root() const { return root_; }
@@ -77,6 +64,7 @@ protected:
 private:
     HKEY create_version_key(const std::string& host, const std::string& version) const;
 
+    zt1::test::scoped_temp_folder temp_;
     fs::path root_;
 };
 

@@ -54,7 +54,7 @@ TEST(OfxPreviewReduction, FollowsTheHalvingRuleForLandscapeAndPortrait)
 }
 
 // Records the thread each render event reaches the component on.
-class threaded_component : public fixtures::test_component {
+class threaded_component : public test::test_component {
 public:
     void handle_event(host_event event) override
     {
@@ -64,7 +64,7 @@ public:
             render_threads.push_back(std::this_thread::get_id());
             if (auto shown = event.second.lock()) shown_images.push_back(shown.get());
         }
-        fixtures::test_component::handle_event(std::move(event));
+        test::test_component::handle_event(std::move(event));
     }
     std::mutex mutex;
     std::vector<std::thread::id> setup_threads, render_threads;
@@ -73,7 +73,7 @@ public:
 
 struct worker_rig {
     std::shared_ptr<threaded_component> component = std::make_shared<threaded_component>();
-    std::shared_ptr<fixtures::recording_host> host = std::make_shared<fixtures::recording_host>(component);
+    std::shared_ptr<test::recording_host> host = std::make_shared<test::recording_host>(component);
     std::vector<float> pixels = std::vector<float>(8 * 6 * 4, 0.5f);
     ofx_preview_state state;
 
@@ -140,7 +140,7 @@ TEST(OfxPreviewWorker, StopsWhenAskedWhileWaiting)
 }
 
 // A host whose main window is a window of this test.
-class windowed_host : public fixtures::recording_host {
+class windowed_host : public test::recording_host {
 public:
     using recording_host::recording_host;
     bool get_parent_window(HWND& out) override
@@ -151,7 +151,7 @@ public:
     HWND parent = nullptr;
 };
 
-class throwing_view : public fixtures::fake_view {
+class throwing_view : public test::fake_view {
 public:
     bool open(std::shared_ptr<window>) override { throw std::runtime_error("view cannot open"); }
 };
@@ -189,7 +189,7 @@ TEST(OfxEditor, AViewThatThrowsOnOpenFailsWithTheWorkerJoinedAndTheWindowGone)
 }
 
 // Open until `done` says so (or a few thousand rounds), as if the user closed it then.
-class closing_view : public fixtures::fake_view {
+class closing_view : public test::fake_view {
 public:
     bool idle() override
     {

@@ -4,7 +4,8 @@
 // its row interface (on each instruction set, on one thread and in bands on a
 // multi-thread suite of this test) and through process_pixel alone; every
 // output byte must be the same. The pixel codec on its own is checked
-// against the per-component rules, value by value.
+// against the per-component rules, value by value, and against values
+// worked out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -242,6 +243,77 @@ TEST_F(OfxRowRender, AFailingBandFailsTheRenderOnTheCallingThread)
     const OfxRectI bounds{0, 0, 200, 600};
     test_image source(bounds, 8, 0, false), output(bounds, 8, 0, false);
     EXPECT_THROW(ofx_process_image(source.view(), output.view(), failing, bounds), std::runtime_error);
+}
+
+// Worked out by hand in single precision: the value times 255 or 65535 is
+// rounded to a float first (0.7f * 255 is 178.49999..., which becomes 178.5),
+// then to the nearest step, halves away from zero, and held to the range;
+// NaN gives 0. Reading divides the step by 255 or 65535 (the float nearest),
+// and a float read is held to [0, 1] with NaN as 0.
+TEST_F(OfxRowRender, RowConversionsGiveHandWorkedValues)
+{
+    struct write_case {
+        float value;
+        std::uint8_t byte;
+        std::uint16_t word;
+    };
+    const write_case writes[] = {
+        {0.0f, 0, 0},           {-0.0f, 0, 0},          {1.0f, 255, 65535},      {-1.0f, 0, 0},
+        {2.0f, 255, 65535},     {nan_value, 0, 0},      {inf_value, 255, 65535}, {-inf_value, 0, 0},
+        {0.5f, 128, 32768},     {0.25f, 64, 16384},     {0.1f, 26, 6554},        {0.7f, 179, 45875},
+        {0.999f, 255, 65469},   {0.002f, 1, 131},       {1e-6f, 0, 0},           {1.0f / 255.0f, 1, 257},
+        {0.5f / 255.0f, 1, 129}, {0.49f / 255.0f, 0, 126}, {std::nextafter(1.0f, 2.0f), 255, 65535},
+    };
+    struct read_case {
+        unsigned int stored;
+        float value;
+    };
+    const read_case byte_reads[] = {{0, 0.0f}, {1, 0.003921568859f}, {51, 0.2000000030f}, {128, 0.5019608140f},
+                                    {254, 0.9960784316f}, {255, 1.0f}};
+    const read_case word_reads[] = {{0, 0.0f}, {1, 1.525902189e-05f}, {257, 0.003921568859f},
+                                    {32768, 0.5000076294f}, {65534, 0.9999847412f}, {65535, 1.0f}};
+    struct float_case {
+        float stored, value;
+    };
+    const float_case float_reads[] = {{0.3f, 0.3f}, {-1.0f, 0.0f}, {2.0f, 1.0f}, {nan_value, 0.0f},
+                                      {inf_value, 1.0f}, {-inf_value, 0.0f}, {1.0f, 1.0f}, {-0.0f, 0.0f}};
+    for (simd_level level : {simd_level::sse2, simd_level::avx2}) {
+        if (!use_simd(level)) continue;
+        SCOPED_TRACE(level == simd_level::avx2 ? "AVX2" : "SSE2");
+        // One colour a case, its value in every component, in one row.
+        const std::size_t n = std::size(writes);
+        std::vector<argb_color> colours(n);
+        for (std::size_t i = 0; i < n; ++i) colours[i] = {writes[i].value, writes[i].value, writes[i].value, writes[i].value};
+        std::vector<std::uint8_t> bytes(4 * n);
+        std::vector<std::uint16_t> words(4 * n);
+        ofx_write_row(colours.data(), bytes.data(), 8, n);
+        ofx_write_row(colours.data(), reinterpret_cast<unsigned char*>(words.data()), 16, n);
+        for (std::size_t i = 0; i < 4 * n; ++i) {
+            EXPECT_EQ(bytes[i], writes[i / 4].byte) << "value " << writes[i / 4].value;
+            EXPECT_EQ(words[i], writes[i / 4].word) << "value " << writes[i / 4].value;
+        }
+
+        const auto read_back = [](const auto& table, int bits, auto store) {
+            const std::size_t m = std::size(table);
+            std::vector<unsigned char> memory(4 * m * static_cast<std::size_t>(bits / 8));
+            for (std::size_t i = 0; i < 4 * m; ++i) store(memory.data(), i, table[i / 4].stored);
+            std::vector<argb_color> got(m);
+            ofx_read_row(memory.data(), bits, got.data(), m);
+            for (std::size_t i = 0; i < m; ++i) {
+                const float want = table[i].value;
+                EXPECT_EQ(got[i].r, want) << bits << " bits, stored " << table[i].stored;
+                EXPECT_EQ(got[i].g, want) << bits << " bits, stored " << table[i].stored;
+                EXPECT_EQ(got[i].b, want) << bits << " bits, stored " << table[i].stored;
+                EXPECT_EQ(got[i].a, want) << bits << " bits, stored " << table[i].stored;
+            }
+        };
+        read_back(byte_reads, 8, [](unsigned char* m, std::size_t i, unsigned int v) { m[i] = std::uint8_t(v); });
+        read_back(word_reads, 16, [](unsigned char* m, std::size_t i, unsigned int v) {
+            const auto w = std::uint16_t(v);
+            std::memcpy(m + 2 * i, &w, 2);
+        });
+        read_back(float_reads, 32, [](unsigned char* m, std::size_t i, float v) { std::memcpy(m + 4 * i, &v, 4); });
+    }
 }
 
 // The pixel path's own per-component rules, as the reference.

@@ -22,7 +22,7 @@ ps_filter_rig::ps_filter_rig() : host_(std::make_unique<ps_fake_host>(LUMIVEX_PS
     if (!make)
         throw std::runtime_error("filter module exports no create_ccomponent");
     probe_ = std::shared_ptr<icomponent_v1>(make());
-    probe_host_ = std::make_shared<fixtures::recording_host>(probe_);
+    probe_host_ = std::make_shared<test::recording_host>(probe_);
     probe_->attach_host(probe_host_);
 }
 

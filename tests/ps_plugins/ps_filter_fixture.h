@@ -43,7 +43,7 @@ private:
     std::unique_ptr<ps_fake_host> host_;
     void* module_ = nullptr;
     std::shared_ptr<icomponent_v1> probe_;
-    std::shared_ptr<fixtures::recording_host> probe_host_;
+    std::shared_ptr<test::recording_host> probe_host_;
 };
 
 // A document with a pseudo-random picture and a selection of varying strength

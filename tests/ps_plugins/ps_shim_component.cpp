@@ -11,7 +11,7 @@ namespace {
 
 using namespace zt1;
 
-class ps_shim_component : public fixtures::test_component {
+class ps_shim_component : public test::test_component {
 public:
     static constexpr const char* invert_name = "Invert";
 

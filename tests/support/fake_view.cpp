@@ -1,6 +1,6 @@
 #include "tests/support/fake_view.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 bool fake_view::query_interface(std::string name, void** out)
 {
@@ -19,4 +19,4 @@ void fake_view::update_parameter(std::shared_ptr<iparameter_v1> parameter, bool 
     if (on_update) on_update(parameter, from_host);
 }
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -8,7 +8,7 @@
 
 #include "framework/iview_v1.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 class fake_view : public iview_v1 {
 public:
@@ -36,4 +36,4 @@ public:
     std::function<void(std::shared_ptr<iparameter_v1>, bool)> on_update;
 };
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -1,7 +1,7 @@
 #pragma once
 // A default host that remembers every event posted to it, in order, before
-// passing it on as chost_v1 does. Any thread may post (a host thread, the
-// preview worker and the editor's thread at once); read events while none does.
+// passing it on as chost_v1 does. Any thread may post (the preview worker and
+// the window thread do at once): the record is locked, and readers get a copy.
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -9,7 +9,7 @@
 
 #include "framework/chost_v1.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 class recording_host : public chost_v1 {
 public:
@@ -17,14 +17,14 @@ public:
 
     void post_event(host_event event) override;
 
+    std::vector<host_event> events() const;
     std::vector<host_event_type> types() const;
     std::size_t count(host_event_type type) const;
     void clear();
 
-    std::vector<host_event> events;
-
 private:
-    mutable std::mutex events_mutex;
+    mutable std::mutex record_mutex;
+    std::vector<host_event> record;
 };
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

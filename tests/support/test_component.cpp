@@ -5,7 +5,7 @@
 
 #include "tests/support/throwing_view.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 void test_component::create_parameters()
 {
@@ -61,4 +61,4 @@ attached_component make_attached_component(bool with_bypass)
     return rig;
 }
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -13,7 +13,7 @@
 #include "tests/support/fake_view.h"
 #include "tests/support/recording_host.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 // A boolean that reports itself as the hidden bypass switch, as the product's does.
 class bypass_parameter : public cparameter_boolean_v1 {
@@ -71,4 +71,4 @@ struct attached_component {
 };
 attached_component make_attached_component(bool with_bypass = true);
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/get_utils.h"
-#include "tests/theme/temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 #include "theme/lumivex_vault.h"
 
 using namespace zt1;
@@ -138,7 +138,7 @@ TEST(BuiltinTheme, BackgroundIsAColourWheelClockwiseFromTheTop)
 
 TEST(BuiltinTheme, GeneratorIsDeterministic)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     for (const char* name : {"one.lvx", "two.lvx"}) {
         const std::string command = std::string(LUMIVEX_MAKE_BUILTIN_THEME) + " " + (dir / name);
         ASSERT_EQ(std::system(command.c_str()), 0);

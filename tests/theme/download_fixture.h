@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/no_proxy_environment.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/wait_until.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_theme_v1.h"
 #include "theme/lumivex_web_client_v1.h"
@@ -84,32 +84,12 @@ inline std::string final_name(std::uint32_t uid)
     return lumivex_theme_file_serializer_v1::unsignedIntToHexWithPrefixAndSuffix(uid, "theme_", ".lvx");
 }
 
-template <class Condition>
-bool wait_until(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
-{
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 class download_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
         neutralise_proxy_environment();
-        folder = fs::temp_directory_path() /
-                 ("lumivex_download_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
+        folder = temp.path();
     }
 
     // Short enough that a broken test fails in seconds, not minutes.
@@ -156,6 +136,7 @@ protected:
     }
 
     loopback_http_server server;
+    scoped_temp_folder temp;
     fs::path folder;
 };
 

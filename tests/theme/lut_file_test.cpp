@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-#include <sys/resource.h>
-
-#include "tests/theme/temp_folder.h"
+#include "tests/support/comma_locale.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/scoped_temp_folder.h"
 #include "theme/lut_files.h"
 
 using namespace zt1;
@@ -53,7 +48,7 @@ std::string cube_with_head(const std::string& head, const std::string& data_line
 }
 
 template <typename Exception>
-void expect_read_throws(const test::temp_folder& dir, const std::string& name, const std::string& text,
+void expect_read_throws(const test::scoped_temp_folder& dir, const std::string& name, const std::string& text,
                         const char* message = nullptr)
 {
     const std::string path = dir.write(name, text);
@@ -76,8 +71,8 @@ void expect_read_throws(const test::temp_folder& dir, const std::string& name, c
 
 TEST(CubeWriter, GoldenTextWithCrLfAndTitleStem)
 {
-    test::temp_folder dir;
-    std::filesystem::create_directories(dir.path() / "dir" / "sub");
+    test::scoped_temp_folder dir;
+    std::filesystem::create_directories(dir / "dir/sub");
     const std::string path = dir / "dir/sub/name.v2.cube";
     ASSERT_TRUE(identity(2).write_cube(path, 17, "Warm", "Jo"));
     const std::vector<std::string> lines = crlf_lines(test::read_all(path));
@@ -113,7 +108,7 @@ TEST(CubeWriter, GoldenTextWithCrLfAndTitleStem)
 
 TEST(CubeWriter, ValuesAreWrittenUnclampedAndEdgeIsChecked)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     lut_argb_dynamic t = identity(17);
     t.points[0] = {1.0f, -0.25f, 1.5f, 0.123456f};
     ASSERT_TRUE(t.write_cube(dir / "v.cube", 17, "", ""));
@@ -132,7 +127,7 @@ TEST(CubeWriter, ValuesAreWrittenUnclampedAndEdgeIsChecked)
 
 TEST(ThreeDlWriter, GoldenText)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     ASSERT_TRUE(identity(2).write_3dl(dir / "look.final.3dl", "Warm", "Jo"));
     const std::vector<std::string> lines = crlf_lines(test::read_all(dir / "look.final.3dl"));
     ASSERT_EQ(lines.size(), 6u + 4913u);
@@ -155,7 +150,7 @@ TEST(ThreeDlWriter, GoldenText)
 
 TEST(CubeReader, Edge2IdentityReadsAndResamples)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     bool ok = false;
     const lut_argb_dynamic t = read_cube_lut(dir.write("id.cube", cube_edge2), &ok);
     EXPECT_TRUE(ok);
@@ -175,7 +170,7 @@ TEST(CubeReader, Edge2IdentityReadsAndResamples)
 
 TEST(CubeReader, HeadKeywordsDomainAndLineEnds)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     const struct {
         const char* name;
         std::string text;
@@ -202,7 +197,7 @@ TEST(CubeReader, HeadKeywordsDomainAndLineEnds)
 
 TEST(CubeReader, MalformedFilesThrowTheirExceptionTypes)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     const char* const less = "ERROR while loading CUBE LUT: Less values than dimension^3 are not supported.";
     expect_read_throws<std::logic_error>(dir, "short.cube", "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n", less);
     expect_read_throws<std::logic_error>(dir, "tabs.cube", cube_with_head("LUT_3D_SIZE 2\n", "0\t0\t0", 8), less);
@@ -218,7 +213,7 @@ TEST(CubeReader, MalformedFilesThrowTheirExceptionTypes)
 
 TEST(CubeReader, EdgeDomainAndValuesFromTheFileAreChecked)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     // A few bytes must not demand gigabytes or overflow N^3.
     for (const char* size : {"0", "1", "257", "2642246", "4294967296", "18446744073709551615"})
         expect_read_throws<std::logic_error>(dir, std::string("n") + size + ".cube",
@@ -240,7 +235,7 @@ TEST(CubeReader, EdgeDomainAndValuesFromTheFileAreChecked)
 
 TEST(CubeReader, ParseFailuresNameTheLine)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     const std::string head = "# made by hand\nLUT_3D_SIZE 2\n";
     expect_read_throws<std::invalid_argument>(dir, "text.cube", head + "0 0 0\n0 x 0\n",
                                               "ERROR while loading CUBE LUT: Line 4: A value is not a number.");
@@ -260,7 +255,7 @@ TEST(CubeReader, ParseFailuresNameTheLine)
 
 TEST(CubeReader, FilesAsOtherToolsWriteThemReadOrAreRefused)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     // A byte-order mark before the size line: the size still counts.
     bool ok = false;
     const lut_argb_dynamic marked = read_cube_lut(dir.write("bom.cube", "\xEF\xBB\xBF" + std::string(cube_edge2)), &ok);
@@ -307,10 +302,10 @@ TEST(CubeReader, ThirdPartyFileOfSize33ReadsAndResamples)
         for (int g = 0; g < 33; ++g)
             for (int r = 0; r < 33; ++r)
                 text << curve_r(r / 32.0) << ' ' << curve_g(g / 32.0) << ' ' << curve_b(b / 32.0) << "\r\n";
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     dir.write("gentle.cube", text.str());
 
-    const auto table = load_lut_from_file(dir.path().string(), "gentle.cube");
+    const auto table = load_lut_from_file(dir.path(), "gentle.cube");
     ASSERT_TRUE(table);
     for (std::size_t i = 0; i < 32; i += 3)
         for (std::size_t j = 0; j < 32; j += 5)
@@ -331,7 +326,7 @@ TEST(ThreeDlReader, WriteThenReadGivesTruncatedTenBitValues)
     for (argb_color& p : t.points) p = {1.0f, unit(rng), unit(rng), unit(rng)};
     t.points[5] = {1.0f, 1.0f, 0.0f, 0.5f};
 
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     ASSERT_TRUE(t.write_3dl(dir / "r.3dl", "", ""));
     bool ok = false;
     const lut_argb_dynamic back = read_3dl_lut(dir / "r.3dl", &ok);
@@ -348,7 +343,7 @@ TEST(ThreeDlReader, WriteThenReadGivesTruncatedTenBitValues)
 
 TEST(ThreeDlReader, RampAndValueRange)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     const auto file = [](const std::string& ramp, int top, int count) {
         std::string text = "# comment\n3DMESH\nMesh 4 12\n" + ramp + "\n\n";
         for (int i = 0; i < count; ++i) text += std::to_string(i == 1 ? top : 0) + " 0 0\n";
@@ -381,7 +376,7 @@ TEST(ThreeDlReader, RampAndValueRange)
 
 TEST(ThreeDlReader, MalformedFilesThrow)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     std::string ramp300;
     for (int i = 0; i < 300; ++i) ramp300 += (i ? " " : "") + std::to_string(i);
     const char* const edge = "ERROR while loading 3DL LUT: Edge length must be between 2 and 256.";
@@ -398,11 +393,11 @@ TEST(ThreeDlReader, MalformedFilesThrow)
 
 TEST(LutFileLoader, ChoosesTheReaderByExtension)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     dir.write("a.CUBE", cube_edge2);
     dir.write("a.png", cube_edge2);
     dir.write("b.3DL", "0 1023\n0 0 0\n0 0 1023\n0 1023 0\n0 1023 1023\n1023 0 0\n1023 0 1023\n1023 1023 0\n1023 1023 1023\n");
-    const std::string folder = dir.path().string();
+    const std::string folder = dir.path();
     const auto cube = load_lut_from_file(folder, "a.CUBE");
     ASSERT_TRUE(cube);
     EXPECT_NEAR((*cube)[lut_argb<32>::index(31, 0, 31)].r, 1.0f, 1e-6f);
@@ -419,22 +414,11 @@ TEST(LutFileLoader, ChoosesTheReaderByExtension)
 
 TEST(LutFiles, NumbersIgnoreTheProcessLocale)
 {
-    // A locale with a decimal comma, made for this test where the system has the sources.
-    test::temp_folder dir;
-    const std::string command = "localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8") + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
-    setenv("LOCPATH", dir.path().c_str(), 1);
+    test::scoped_temp_folder dir;
     // The calling thread's locale is what the C library's conversions use.
-    locale_t german;
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        // glibc keeps its copy of the LOCPATH list for the life of the process.
-        __lsan::ScopedDisabler kept_by_glibc;
-#endif
-        german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    }
-    ASSERT_TRUE(german);
-    uselocale(german);
+    test::comma_locale german;
+    if (!german.made()) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    ASSERT_TRUE(german.active());
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
 
     lut_argb_dynamic t = identity(17);
@@ -445,29 +429,19 @@ TEST(LutFiles, NumbersIgnoreTheProcessLocale)
     const lut_argb_dynamic back = read_cube_lut(dir / "l.cube", &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back.points[0], (argb_color{1.0f, 0.5f, 0.25f, 0.125f}));
-
-    uselocale(LC_GLOBAL_LOCALE);
-    freelocale(german);
 }
 
 TEST(LutFiles, AFailedWriteLeavesTheOldFileWhole)
 {
-    test::temp_folder dir;
+    test::scoped_temp_folder dir;
     const std::string path = dir.write("keep.cube", "old content");
-    // A file size limit stands in for a full disk.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previous {};
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool cube_ok = identity(32).write_cube(path, 32, "", "");
-    const bool dl_ok = identity(32).write_3dl(path, "", "");
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool cube_ok = true, dl_ok = true;
+    {
+        // A file size limit stands in for a full disk.
+        const test::file_size_limit full_disk(4096);
+        cube_ok = identity(32).write_cube(path, 32, "", "");
+        dl_ok = identity(32).write_3dl(path, "", "");
+    }
 
     EXPECT_FALSE(cube_ok);
     EXPECT_FALSE(dl_ok);

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "tests/support/scoped_temp_folder.h"
 #include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 
@@ -88,15 +87,8 @@ lumivex_theme_v1 sample_theme(bool with_post)
 }
 
 struct temp_dir {
-    std::filesystem::path path;
-    temp_dir()
-    {
-        path = std::filesystem::temp_directory_path() /
-               ("lumivex_theme_file_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(path);
-    }
-    ~temp_dir() { std::filesystem::remove_all(path); }
+    test::scoped_temp_folder folder;
+    std::filesystem::path path{folder.path()};
 };
 
 void expect_same_theme(const lumivex_theme_v1& written, const lumivex_theme_v1& read)

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/theme/temp_folder.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace zt1::test {
 
@@ -25,7 +25,7 @@ inline std::string shifted_cube(float shift)
 inline const std::string png_bytes = std::string("\x89PNG\r\n\x1a\n", 8) + "not really a picture";
 
 // A folder with wheel.png, a.cube, b.3dl and c.cube; theme.json as given.
-class theme_folder : public temp_folder {
+class theme_folder : public scoped_temp_folder {
 public:
     theme_folder()
     {
@@ -37,7 +37,7 @@ public:
                                           (i & 1 ? "1023" : "0") + "\n";
         write("b.3dl", dl);
     }
-    std::string folder() const { return path().string(); }
+    std::string folder() const { return path(); }
     void json(const std::string& text) const { write("theme.json", text); }
 };
 
@@ -50,11 +50,11 @@ inline std::string theme_json(const std::string& extra = R"("uid": "1a2b", "vers
 }
 
 // APPDATA pointing into a temporary folder for the life of the object.
-class appdata_folder : public temp_folder {
+class appdata_folder : public scoped_temp_folder {
 public:
     appdata_folder() { setenv("APPDATA", path().c_str(), 1); }
     ~appdata_folder() { unsetenv("APPDATA"); }
-    std::string store() const { return (path() / "Zentaro" / "Lumivex").string(); }
+    std::string store() const { return path() + "/Zentaro/Lumivex"; }
 };
 
 }  // namespace zt1::test

@@ -244,7 +244,7 @@ TEST(ThemeFolderImport, WholeVersionNumbersWrittenWithAFractionPartAreAccepted)
 
 TEST(ThemeFolderImport, NamesThatLeaveTheFolderAreRefused)
 {
-    test::temp_folder outside;
+    test::scoped_temp_folder outside;
     outside.write("secret.png", "private bytes");
     outside.write("secret.cube", test::shifted_cube(0.5f));
     test::theme_folder dir;
@@ -256,7 +256,7 @@ TEST(ThemeFolderImport, NamesThatLeaveTheFolderAreRefused)
     std::filesystem::create_symlink("/dev/null", dir / "null.cube");
     std::filesystem::create_symlink("wheel.png", dir / "inner.png");  // stays inside: fine
     const std::string f = dir.folder();
-    const std::string escape = "../" + outside.path().filename().string() + "/secret";
+    const std::string escape = "../" + std::filesystem::path(outside.path()).filename().string() + "/secret";
 
     const auto with_background = [&](const std::string& name) {
         dir.json(R"({"name": "x", "version": 1, "wheel": {"background": ")" + name +

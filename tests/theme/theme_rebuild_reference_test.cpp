@@ -1,5 +1,6 @@
 // The table rebuild against a plain rendition of its formulas: every fast
-// path must give the same bits.
+// path must give the same bits. The plain rendition itself is held to values
+// worked out apart from the code.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,53 @@ void on_every_simd_level(Check check)
 }
 
 }  // namespace
+
+TEST(ThemeRebuildReference, ModifiersMatchValuesWorkedOutApart)
+{
+    // Worked out in double precision with Python's colorsys (HLS): the
+    // cell's hue moves from its grid colour's hue along the shorter way
+    // round (forward on a tie), scaled by the hue factor; saturation and
+    // lightness scale their distance from the grid colour's; each result
+    // clamped to [0, 1]. Single precision may differ in the last places.
+    struct Case {
+        const char* name;
+        std::size_t grid[3];
+        float cell[3];
+        modifiers m;
+        float want[3];
+    };
+    const Case cases[] = {
+        {"green on red's cell, half way round", {31, 0, 0}, {0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f}},
+        {"a tie at 180 degrees goes forward", {31, 0, 0}, {0.0f, 1.0f, 1.0f}, {0.5f, 1.0f, 1.0f}, {0.5f, 1.0f, 0.0f}},
+        {"a negative hue factor goes backward", {31, 0, 0}, {0.0f, 1.0f, 0.0f}, {-1.5f, 1.0f, 1.0f}, {0.0f, 1.0f, 1.0f}},
+        {"across 0 degrees the short way", {31, 0, 5}, {1.0f, 0.2f, 0.0f}, {2.0f, 1.0f, 1.0f}, {1.0f, 0.5612903f, 0.0f}},
+        {"chroma doubled on a grey cell", {15, 15, 15}, {0.6f, 0.4f, 0.4f}, {1.0f, 2.0f, 1.0f}, {0.7f, 0.3f, 0.3f}},
+        {"luminance 0 gives the grid's lightness", {15, 15, 15}, {0.6f, 0.4f, 0.4f}, {1.0f, 1.0f, 0.0f},
+         {0.5806452f, 0.3870968f, 0.3870968f}},
+        {"chroma 0 gives the grid's saturation", {31, 16, 0}, {0.9f, 0.5f, 0.3f}, {1.0f, 0.0f, 1.0f},
+         {1.0f, 0.4666667f, 0.2f}},
+        {"luminance past white clamps", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 3.0f}, {1.0f, 1.0f, 1.0f}},
+        {"all three at once", {20, 10, 5}, {0.3f, 0.7f, 0.2f}, {1.2f, 0.9f, 1.1f}, {0.2000581f, 0.7092968f, 0.2475870f}},
+        {"the identity stays put", {7, 19, 28}, {7.0f / 31.0f, 19.0f / 31.0f, 28.0f / 31.0f}, {1.7f, 1.6f, 0.4f},
+         {0.2258065f, 0.6129032f, 0.9032258f}},
+    };
+    const auto check = [](const char* who, const lut_argb<32>& t, const Case& k) {
+        const argb_color& got = t[lut_argb<32>::index(k.grid[0], k.grid[1], k.grid[2])];
+        EXPECT_NEAR(got.r, k.want[0], 1e-5f) << who << ": " << k.name;
+        EXPECT_NEAR(got.g, k.want[1], 1e-5f) << who << ": " << k.name;
+        EXPECT_NEAR(got.b, k.want[2], 1e-5f) << who << ": " << k.name;
+    };
+    for (const Case& k : cases) {
+        lut_argb<32> product(lut_init_identity);
+        argb_color& cell = product[lut_argb<32>::index(k.grid[0], k.grid[1], k.grid[2])];
+        cell = {1.0f, k.cell[0], k.cell[1], k.cell[2]};
+        lut_argb<32> plain = product;
+        lumivex_theme_v1().apply_theme_modifiers(product, k.m.hue, k.m.chroma, k.m.luminance);
+        ref::apply_modifiers(plain, k.m.hue, k.m.chroma, k.m.luminance);
+        check("product", product, k);
+        check("plain rendition", plain, k);
+    }
+}
 
 TEST(ThemeRebuildReference, ModifiersMatchTheReferenceBitForBit)
 {

@@ -8,10 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/theme/theme_folder_fixture.h"
 #include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
@@ -100,7 +99,7 @@ TEST(ThemeStore, FillReadsEveryDotLvxFileByContent)
 
 TEST(ThemeStore, NoAppdataFolderMeansNoStore)
 {
-    test::temp_folder cwd;
+    test::scoped_temp_folder cwd;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(cwd.path());
     unsetenv("APPDATA");
@@ -136,18 +135,11 @@ TEST(ThemeStore, AFailedStoreKeepsTheOldFile)
     const std::string before = test::read_all(path);
 
     // A file size limit stands in for a full disk.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previous {};
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 100000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool stored = lumivex_vault::store_theme_in_appdata(sample_theme(4, "New"));
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool stored = true;
+    {
+        const test::file_size_limit full_disk(100000);
+        stored = lumivex_vault::store_theme_in_appdata(sample_theme(4, "New"));
+    }
 
     EXPECT_FALSE(stored);
     EXPECT_TRUE(test::read_all(path) == before);

@@ -151,7 +151,7 @@ TEST_F(VaultDownload, ARoutineThatHoldsTheStoreDoesNotKeepItAlive)
 
 TEST_F(VaultDownload, WithoutAStoreFolderNothingIsDownloaded)
 {
-    temp_folder cwd;
+    scoped_temp_folder cwd;
     const fs::path previous = fs::current_path();
     fs::current_path(cwd.path());
     unsetenv("APPDATA");

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/scoped_temp_folder.h"
 #include "tools/image_io/png_file.h"
 
 namespace zt1::tools {
@@ -21,14 +20,8 @@ namespace fs = std::filesystem;
 
 class PngFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("lumivex_png_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  zt1::test::scoped_temp_folder temp;
+  fs::path folder{temp.path()};
 };
 
 TEST_F(PngFile, OpaquePicturesRoundTripExactlyWithRowsTopFirst) {

@@ -20,7 +20,7 @@ struct TestEditor {};
 using TestPreview = zt1::CZTImagePreview<TestEditor>;
 
 // Counts its display conversions; a conversion turns every pixel's red to 1.
-class DisplayHost : public zt1::fixtures::recording_host {
+class DisplayHost : public zt1::test::recording_host {
 public:
     using recording_host::recording_host;
     bool transform = true;
@@ -62,7 +62,7 @@ struct PreviewRig {
                                            VSTGUI::CScrollView::kVerticalScrollbar |
                                            VSTGUI::CScrollView::kAutoHideScrollbars;
 
-    std::shared_ptr<zt1::fixtures::test_component> component = std::make_shared<zt1::fixtures::test_component>();
+    std::shared_ptr<zt1::test::test_component> component = std::make_shared<zt1::test::test_component>();
     std::shared_ptr<DisplayHost> host = std::make_shared<DisplayHost>(component);
     VSTGUI::SharedPointer<VSTGUI::CFrame> frame;
     zt1::CZTScrollView* scroller = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The real editor of the real component, opened in a native window the way
 // an adapter opens it: a screen whose size gives the minimum editor (1024 x
-// 528 points) at the chosen interface scale, the theme store in a temporary
+// 528 points) at the chosen interface scale, the theme store in an emptied
 // APPDATA, a theme server on loopback, and message boxes and file choices
 // answered by the test. Input goes through the window layer as the user's
 // would (through the X server's window under Xvfb).
@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,22 +28,24 @@
 #include "framework/window.h"
 #include "framework/window_class.h"
 #include "platform/vstgui/cframe.h"
-#include "platform/vstgui/cnew_file_selector.h"
-#include "platform/win32/message_box.h"
 #include "platform/win32/screens.h"
 #include "platform/win32/window_test_hooks.h"
+#include "tests/support/file_selector_script.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/message_box_script.h"
 #include "tests/support/no_proxy_environment.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/shared_appdata.h"
 #include "tests/support/window_mode.h"
+#include "tests/theme/theme_collection_keeper.h"
 #include "theme/lumivex_theme_file_serializer_v1.h"
 #include "theme/lumivex_vault.h"
 
 namespace zt1::test {
 
 // A host whose language the test chooses; it counts the refresh requests.
-class editor_host : public fixtures::recording_host {
+class editor_host : public test::recording_host {
 public:
     using recording_host::recording_host;
     std::int32_t get_language() override { return language; }
@@ -55,13 +56,6 @@ public:
     }
     std::int32_t language = 0;
     int refreshes = 0;
-};
-
-// One message box as the test saw it.
-struct shown_box {
-    std::string caption;
-    std::string text;
-    std::size_t buttons = 0;
 };
 
 // A theme file with the given background bytes, as the store holds it.
@@ -113,27 +107,6 @@ protected:
         ASSERT_FALSE(appdata.path().empty());
         ::setenv("APPDATA", appdata.path().c_str(), 1);
         use_scale(1);
-        previous_presenter = win32::set_message_box_presenter([this](const win32::message_box_request& r) {
-            boxes.push_back({r.caption, r.text, r.buttons.size()});
-            if (r.buttons.empty()) return 0;
-            if (!box_answers.empty()) {
-                const bool first = box_answers.front();
-                box_answers.pop_front();
-                return first ? r.buttons.front().id : r.buttons.back().id;
-            }
-            return r.buttons.front().id;
-        });
-        previous_provider =
-            VSTGUI::CNewFileSelector::setProvider([this](const VSTGUI::CNewFileSelector::Request& r,
-                                                         VSTGUI::CNewFileSelector::Answer& a) {
-                selector_requests.push_back(r);
-                if (file_answers.empty()) return false;
-                auto answer = std::move(file_answers.front());
-                file_answers.pop_front();
-                if (!answer) return false;
-                a = *answer;
-                return true;
-            });
         component = std::shared_ptr<lumivex>(create_ccomponent());
         host = std::make_shared<editor_host>(std::weak_ptr<icomponent_v1>(component));
         component->attach_host(host);
@@ -146,8 +119,6 @@ protected:
         ui.reset();
         editor_window.reset();
         get_lumivex_vault()->stop_download_themes();
-        win32::set_message_box_presenter(previous_presenter);
-        VSTGUI::CNewFileSelector::setProvider(previous_provider);
         ::unsetenv("APPDATA");
     }
 
@@ -295,23 +266,19 @@ protected:
 
     float value_of(const char* name) { return component->get_parameter_by_name(name)->get_descriptor().value.f; }
 
-    scoped_temp_folder appdata;
+    // Shared by the program's tests and emptied for each; what a test adds
+    // to the process's theme collection goes again when it ends.
+    const scoped_temp_folder& appdata = empty_shared_appdata();
+    theme_collection_keeper themes;
     loopback_http_server server;
     std::shared_ptr<lumivex> component;
     std::shared_ptr<editor_host> host;
     std::shared_ptr<lumivex_ui> ui;
     std::shared_ptr<window> editor_window;
 
-    std::vector<shown_box> boxes;
-    // Answers of two-button boxes in order: true the first button; OK when none is left.
-    std::deque<bool> box_answers;
-    std::vector<VSTGUI::CNewFileSelector::Request> selector_requests;
-    // Answers of the file selector in order: empty for a cancel; a cancel when none is left.
-    std::deque<std::unique_ptr<VSTGUI::CNewFileSelector::Answer>> file_answers;
-
-private:
-    win32::message_box_presenter previous_presenter;
-    VSTGUI::CNewFileSelector::Provider previous_provider;
+    message_box_script boxes;
+    // Cancelled unless an answer is queued.
+    file_selector_script files;
 };
 
 }  // namespace zt1::test

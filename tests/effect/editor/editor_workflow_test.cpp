@@ -163,35 +163,35 @@ TEST_P(EditorWorkflow, PresetsSavedOverwrittenLoadedAndDeleted)
     ASSERT_NO_FATAL_FAILURE(open_editor());
     set("Angle", 123);
     save_preset("warm");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
     ASSERT_TRUE(std::filesystem::exists(preset_path("warm")));
 
     // Overwritten only after the question: first cancelled, then confirmed.
     set("Angle", 45);
-    box_answers = {false};
+    boxes.answer_last();
     save_preset("warm");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Preset exists already. Overwrite file?");
-    EXPECT_EQ(boxes[0].buttons, 2u);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Preset exists already. Overwrite file?");
+    EXPECT_EQ(boxes.boxes[0].buttons.size(), 2u);
     set("Angle", 0);
     ASSERT_TRUE(choose_preset("warm"));
     EXPECT_EQ(value_of("Angle"), 123) << "the cancelled save kept the file";
     set("Angle", 45);
-    box_answers = {true};
+    boxes.answer_first();
     save_preset("warm");
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
     set("Angle", 0);
     ASSERT_TRUE(choose_preset("warm"));
     EXPECT_EQ(value_of("Angle"), 45);
     EXPECT_EQ(ui->get_color_wheel()->getAngle(), 45) << "the wheel shows the loaded value";
 
     // Deleted only after the question.
-    box_answers = {false};
+    boxes.answer_last();
     press_button(toolbar()->getDeleteButton());
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[2].text, "Are you sure you want to delete the selected preset (warm)?");
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_EQ(boxes.boxes[2].text, "Are you sure you want to delete the selected preset (warm)?");
     EXPECT_TRUE(std::filesystem::exists(preset_path("warm")));
-    box_answers = {true};
+    boxes.answer_first();
     press_button(toolbar()->getDeleteButton());
     EXPECT_FALSE(std::filesystem::exists(preset_path("warm")));
 }
@@ -220,8 +220,7 @@ TEST_P(EditorWorkflow, TheLutExportWritesTheFileThatOurReaderReadsBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
-        file_answers.push_back(std::make_unique<CNewFileSelector::Answer>(
-            CNewFileSelector::Answer{{out / c.chosen}, c.type}));
+        files.answer_with(CNewFileSelector::Answer{{out / c.chosen}, c.type});
         press_button(toolbar()->getExportButton());
         ASSERT_TRUE(idle_until([&] { return !toolbar()->isExportRequested(); }));
         const std::string written = out / c.written;
@@ -241,9 +240,9 @@ TEST_P(EditorWorkflow, TheLutExportWritesTheFileThatOurReaderReadsBack)
         EXPECT_LE(worst, tolerance);
     }
     EXPECT_FALSE(std::filesystem::exists(out / "upper.CUBE"));
-    EXPECT_TRUE(boxes.empty());
-    ASSERT_EQ(selector_requests.size(), std::size(cases));
-    EXPECT_EQ(selector_requests[0].style, CNewFileSelector::kSelectSaveFile);
+    EXPECT_TRUE(boxes.boxes.empty());
+    ASSERT_EQ(files.requests.size(), std::size(cases));
+    EXPECT_EQ(files.requests[0].style, CNewFileSelector::kSelectSaveFile);
 }
 
 LUMIVEX_WINDOW_MODES(EditorWorkflow);

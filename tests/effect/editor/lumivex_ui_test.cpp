@@ -47,7 +47,7 @@ TEST_P(EditorView, EveryRectangleAtTheMinimumSize)
     };
     const Row rows[] = {
         {"frame", frame, CRect(0, 0, 1024, 528)},
-        {"preview scroller", reinterpret_cast<const CView*>(ui->get_preview_scroller()), CRect(0, 0, 530, 528)},
+        {"preview scroller", static_cast<const CView*>(ui->get_preview_scroller()), CRect(0, 0, 530, 528)},
         {"toolbar", ui->get_toolbar(), CRect(530, 0, 1024, 64)},
         {"side panel", ui->get_side_panel(), CRect(530, 64, 1024, 528)},
         {"theme menu", ui->get_theme_menu(), CRect(56, 40, 396, 63)},
@@ -70,7 +70,7 @@ TEST_P(EditorView, EveryRectangleAtTheMinimumSize)
     RecordProperty("layout", table.str());
     EXPECT_EQ(ui->get_side_panel()->getContainerSize(), CRect(0, 0, 494, 760));
     EXPECT_EQ(ui->get_side_panel()->getView(0)->getViewSize(), CRect(0, 0, 482, 760));
-    EXPECT_EQ(reinterpret_cast<const CView*>(ui->get_preview())->getViewSize(), CRect(0, 0, 530, 528));
+    EXPECT_EQ(static_cast<const CView*>(ui->get_preview())->getViewSize(), CRect(0, 0, 530, 528));
     // The theme's wheel picture, at scale 2: 678 pixels are 339 points.
     EXPECT_EQ(ui->get_wheel_bitmap()->getSize(), CPoint(339, 339));
     EXPECT_TRUE(ui->get_color_wheel()->getMouseEnabled());
@@ -94,7 +94,7 @@ TEST_P(EditorView, AWheelDragSetsAngleThenStrengthAsOneUndoStep)
     // moves change only Strength.
     const object_id angle("Angle"), strength("Strength");
     std::vector<object_id> changed;
-    for (const auto& e : host->events)
+    for (const auto& e : host->events())
         if (e.type == event_value_changed) changed.push_back(e.id);
     ASSERT_GE(changed.size(), 2u);
     EXPECT_EQ(changed[0], angle);
@@ -238,23 +238,23 @@ TEST_P(EditorView, AThemeFolderImportCancelledFailedAndSucceeded)
 
     // Cancelled.
     click(centre_of(import));
-    ASSERT_EQ(selector_requests.size(), 1u);
-    EXPECT_EQ(selector_requests[0].style, CNewFileSelector::kSelectDirectory);
-    EXPECT_EQ(selector_requests[0].title, "Select Folder with Theme");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "No folder selected.");
-    EXPECT_EQ(boxes[0].caption, component->get_name());
-    EXPECT_EQ(boxes[0].buttons, 1u);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].style, CNewFileSelector::kSelectDirectory);
+    EXPECT_EQ(files.requests[0].title, "Select Folder with Theme");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "No folder selected.");
+    EXPECT_EQ(boxes.boxes[0].caption, component->get_name());
+    EXPECT_EQ(boxes.boxes[0].buttons.size(), 1u);
 
     // A folder without theme.json: the component's message as it comes.
     zt1::test::theme_folder empty;
-    file_answers.push_back(std::make_unique<CNewFileSelector::Answer>(CNewFileSelector::Answer{{empty.folder()}, -1}));
+    files.answer_with(CNewFileSelector::Answer{{empty.folder()}, -1});
     click(centre_of(import));
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
     imported_theme_info unused;
     std::string expected;
     component->import_theme_from_folder(empty.folder(), unused, expected);
-    EXPECT_EQ(boxes[1].text, expected);
+    EXPECT_EQ(boxes.boxes[1].text, expected);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(ui->get_theme_menu()->getNbEntries(), 1);
 
@@ -266,11 +266,11 @@ TEST_P(EditorView, AThemeFolderImportCancelledFailedAndSucceeded)
     }());
     good.json(R"({"name": "Dusk}{de:Nacht", "uid": "7e7e", "version": 1, "wheel": {"background": "wheel.png"},
                   "luts": [{"name": "a.cube", "rotation": 0}, {"name": "b.3dl", "rotation": 120.5}]})");
-    file_answers.push_back(std::make_unique<CNewFileSelector::Answer>(CNewFileSelector::Answer{{good.folder()}, -1}));
+    files.answer_with(CNewFileSelector::Answer{{good.folder()}, -1});
     const int before = ui->get_theme_menu()->getNbEntries();
     click(centre_of(import));
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[2].text, "Theme \"Dusk}{de:Nacht\" imported successfully!");
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_EQ(boxes.boxes[2].text, "Theme \"Dusk}{de:Nacht\" imported successfully!");
     // Appended at the end, unsorted, and chosen as one undo step.
     ASSERT_EQ(ui->get_theme_menu()->getNbEntries(), before + 1);
     EXPECT_EQ(ui->get_theme_menu()->getEntry(before)->getTitle(), "Dusk}{de:Nacht");
@@ -282,10 +282,10 @@ TEST_P(EditorView, AThemeFolderImportCancelledFailedAndSucceeded)
 
     // In German the same name stays whole too.
     host->language = 1;
-    file_answers.push_back(std::make_unique<CNewFileSelector::Answer>(CNewFileSelector::Answer{{good.folder()}, -1}));
+    files.answer_with(CNewFileSelector::Answer{{good.folder()}, -1});
     click(centre_of(import));
-    ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[3].text, "Der Import der Theme \"Dusk}{de:Nacht\" war erfolgreich! ");
+    ASSERT_EQ(boxes.boxes.size(), 4u);
+    EXPECT_EQ(boxes.boxes[3].text, "Der Import der Theme \"Dusk}{de:Nacht\" war erfolgreich! ");
     // The same uid again: a second entry until the next rebuild.
     EXPECT_EQ(ui->get_theme_menu()->getNbEntries(), before + 2);
     ui->update_theme_menu();

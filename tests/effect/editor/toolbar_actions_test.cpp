@@ -135,7 +135,7 @@ protected:
     void SetUp() override
     {
         zt1::test::shared_appdata();
-        attached = fixtures::make_attached_component(false);
+        attached = test::make_attached_component(false);
         view = attached.component->open_view();
         rig = std::make_unique<toolbar_rig>(attached.component);
         toolbar = rig->toolbar;
@@ -146,9 +146,9 @@ protected:
     void TearDown() override { rig.reset(); }
 
     zt1::test::message_box_script boxes;
-    zt1::test::file_dialog_script files;
-    fixtures::attached_component attached;
-    std::shared_ptr<fixtures::fake_view> view;
+    zt1::test::file_selector_script files;
+    test::attached_component attached;
+    std::shared_ptr<test::fake_view> view;
     std::unique_ptr<toolbar_rig> rig;
     CZTPluginToolbar* toolbar = nullptr;
 };
@@ -167,7 +167,7 @@ TEST_F(PlainToolbarActions, TicksAndResetsWithoutABypassSwitch)
 
 TEST_F(PlainToolbarActions, OnceTheComponentIsGoneEveryHandlerReturnsAtOnce)
 {
-    std::weak_ptr<fixtures::test_component> gone = attached.component;
+    std::weak_ptr<test::test_component> gone = attached.component;
     attached = {};
     view.reset();
     ASSERT_TRUE(gone.expired());

@@ -2,7 +2,7 @@
 // A toolbar as the editor makes it: in a frame open in a native editor
 // window, for the product component (its editor view open, so that the
 // history records) or for the small test component (no bypass, no LUT
-// exporter). Message boxes and file dialogs are scripted; input goes in
+// exporter). Message boxes and file selectors are scripted; input goes in
 // through the frame as the window delivers it; the timer ticks on demand.
 #include <gtest/gtest.h>
 
@@ -31,97 +31,18 @@
 #include "platform/vstgui/cvstgui_timer.h"
 #include "platform/win32/message_box.h"
 #include "tests/effect/effect_fixture.h"
+#include "tests/support/file_selector_script.h"
+#include "tests/support/message_box_script.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/shared_appdata.h"
 #include "tests/support/test_component.h"
 
 namespace zt1::test {
 
-// Every box shown, answered with the button of the label queued for it ("OK" when none is).
-class message_box_script {
-public:
-    struct shown {
-        HWND owner;
-        std::string caption;
-        std::string text;
-        std::vector<std::string> buttons;
-    };
+// The program's one APPDATA; each test starts with an empty presets folder.
+inline const std::string& shared_appdata() { return shared_appdata_folder().path(); }
 
-    message_box_script()
-    {
-        previous_ = win32::set_message_box_presenter([this](const win32::message_box_request& r) {
-            shown box{r.owner, r.caption, r.text, {}};
-            for (const auto& b : r.buttons) box.buttons.push_back(b.label);
-            boxes.push_back(box);
-            std::string label = "OK";
-            if (!answers_.empty()) {
-                label = answers_.front();
-                answers_.pop_front();
-            }
-            for (const auto& b : r.buttons)
-                if (b.label == label) return b.id;
-            ADD_FAILURE() << "no button \"" << label << "\" in the box \"" << r.text << "\"";
-            return r.buttons.empty() ? 0 : r.buttons.back().id;
-        });
-    }
-    ~message_box_script() { win32::set_message_box_presenter(std::move(previous_)); }
-    message_box_script(const message_box_script&) = delete;
-    message_box_script& operator=(const message_box_script&) = delete;
-
-    void answer_with(const std::string& label) { answers_.push_back(label); }
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> all;
-        for (const auto& b : boxes) all.push_back(b.text);
-        return all;
-    }
-
-    std::vector<shown> boxes;
-
-private:
-    std::deque<std::string> answers_;
-    win32::message_box_presenter previous_;
-};
-
-// The file dialog: answers with `path` and the file type of index `type`,
-// or cancels while `path` is empty; `during` runs while it is open.
-class file_dialog_script {
-public:
-    file_dialog_script()
-    {
-        previous_ = VSTGUI::CNewFileSelector::setProvider(
-            [this](const VSTGUI::CNewFileSelector::Request& r, VSTGUI::CNewFileSelector::Answer& a) {
-                requests.push_back(r);
-                if (during) during();
-                if (path.empty()) return false;
-                a.files = {path};
-                a.extension = type;
-                return true;
-            });
-    }
-    ~file_dialog_script() { VSTGUI::CNewFileSelector::setProvider(std::move(previous_)); }
-    file_dialog_script(const file_dialog_script&) = delete;
-    file_dialog_script& operator=(const file_dialog_script&) = delete;
-
-    std::string path;
-    int type = 0;
-    std::function<void()> during;
-    std::vector<VSTGUI::CNewFileSelector::Request> requests;
-
-private:
-    VSTGUI::CNewFileSelector::Provider previous_;
-};
-
-// One APPDATA for the whole test program: the presets folder is built once
-// per process. Each test starts with an empty presets folder.
-inline const std::string& shared_appdata()
-{
-    static const scoped_temp_folder folder;
-    static const bool set = ::setenv("APPDATA", folder.path().c_str(), 1) == 0;
-    (void)set;
-    return folder.path();
-}
-
-inline std::string presets_folder() { return shared_appdata() + "/Zentaro/Plugin Presets/Lumivex"; }
+inline std::string presets_folder() { return shared_appdata() + "/" + presets_folder_under_appdata; }
 inline std::string preset_file(const std::string& name) { return presets_folder() + "/" + name + ".json"; }
 
 // The toolbar in the editor's place: 494 x 64 points at the top of a frame
@@ -271,7 +192,7 @@ protected:
     std::unique_ptr<toolbar_rig> rig;
     CZTPluginToolbar* toolbar = nullptr;
     message_box_script boxes;
-    file_dialog_script files;
+    file_selector_script files;
 };
 
 }  // namespace zt1::test

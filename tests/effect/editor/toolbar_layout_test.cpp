@@ -30,7 +30,7 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(zt1::test::presets_folder(), ignored);
         std::filesystem::create_directories(zt1::test::presets_folder(), ignored);
-        attached = fixtures::make_attached_component(false);
+        attached = test::make_attached_component(false);
         attached.component->open_view();
         rig = std::make_unique<toolbar_rig>(attached.component);
         toolbar = rig->toolbar;
@@ -38,7 +38,7 @@ protected:
     void TearDown() override { rig.reset(); }
 
     zt1::test::message_box_script boxes;
-    fixtures::attached_component attached;
+    test::attached_component attached;
     std::unique_ptr<toolbar_rig> rig;
     CZTPluginToolbar* toolbar = nullptr;
 };

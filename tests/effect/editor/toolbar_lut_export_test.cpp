@@ -8,7 +8,7 @@
 #include "platform/vstgui/cmodal_dialog.h"
 #include "platform/win32/window_test_hooks.h"
 #include "tests/effect/editor/toolbar_fixture.h"
-#include "tests/platform/vstgui/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "theme/lut_argb_dynamic.h"
 #include "theme/lut_files.h"
 
@@ -182,7 +182,7 @@ TEST_F(ToolbarLutExportOnScreen, TheEditorIsInertWhileTheKitsDialogIsOpen)
     const CPoint bypass = rig->pixel_of(toolbar->getBypassButton());
     const HWND editor = static_cast<HWND>(rig->frame->getSystemWindow());
     bool inert = false;
-    lumivex_test::DialogScript script;
+    zt1::test::DialogScript script;
     script
         .thenDo([&](CModalDialog&) {
             inert = rig->frame->isInert();

@@ -11,7 +11,7 @@
 #include "platform/win32/window_test_hooks.h"
 #include "tests/effect/editor/toolbar_fixture.h"
 #include "tests/effect/preset_fixture.h"
-#include "tests/platform/vstgui/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/window_mode.h"
 #include "tests/theme/theme_test_tables.h"
 #include "theme/lumivex_theme_state_serializer_v1.h"
@@ -314,7 +314,7 @@ TEST_F(ToolbarPresetsOnScreen, TheOverwriteQuestionIsAnsweredInTheKitsBox)
     // No scripted answers: the kit's own box comes up.
     const auto scripted = zt1::win32::set_message_box_presenter({});
     std::vector<std::string> lines;
-    lumivex_test::DialogScript script;
+    zt1::test::DialogScript script;
     script.thenDo([&](CModalDialog& d) {
         auto* box = dynamic_cast<MessageBoxView*>(d.getFrame()->getView(0));
         ASSERT_NE(box, nullptr);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace zt1;
 
-class shim_component : public fixtures::test_component {
+class shim_component : public test::test_component {
 public:
     void handle_event(host_event event) override
     {

@@ -9,12 +9,12 @@
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 #include "tests/support/window_mode.h"
-#include "tests/platform/vstgui/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "tests/platform/vstgui/editor_window.h"
 #include "tests/platform/vstgui/look_png.h"
 
 using namespace VSTGUI;
-using lumivex_test::DialogScript;
+using zt1::test::DialogScript;
 using lumivex_test::pixel_at;
 namespace test = zt1::win32::test;
 

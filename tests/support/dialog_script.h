@@ -8,7 +8,7 @@
 
 #include "platform/vstgui/cmodal_dialog.h"
 
-namespace lumivex_test {
+namespace zt1::test {
 
 // Drives the kit's modal dialogs from inside their loops: on every pass the
 // current step runs with the innermost running dialog; a step answers true
@@ -82,4 +82,4 @@ private:
     VSTGUI::CModalDialog::LoopObserver previous_;
 };
 
-}  // namespace lumivex_test
+}  // namespace zt1::test
