@@ -17,9 +17,9 @@ enum class fault { none, view_open, view_idle, view_close, modal_begun, before_i
 
 // A view that opens in its window, pumps it, and closes itself after three
 // rounds; it throws where the case says, after an edit of "Strength".
-class scripted_view : public fixtures::fake_view {
+class scripted_view : public test::fake_view {
 public:
-    scripted_view(fixtures::test_component& owner, fault where) : owner(owner), where(where) {}
+    scripted_view(test::test_component& owner, fault where) : owner(owner), where(where) {}
 
     bool open(std::shared_ptr<window> editor) override
     {
@@ -50,7 +50,7 @@ public:
         throw std::runtime_error("scripted fault");
     }
 
-    fixtures::test_component& owner;
+    test::test_component& owner;
     fault where;
     std::shared_ptr<window> shown_in;
     int rounds = 0;
@@ -58,7 +58,7 @@ public:
     bool modal_at_close = true;
 };
 
-class scripted_component : public fixtures::test_component {
+class scripted_component : public test::test_component {
 public:
     std::shared_ptr<iview_v1> create_view() override
     {
@@ -107,7 +107,7 @@ protected:
 TEST_F(ModalEditorWindow, RunsTheHostsHooksInOrderUntilTheViewCloses)
 {
     auto attached = std::make_shared<scripted_component>();
-    auto host = std::make_shared<fixtures::recording_host>(attached);
+    auto host = std::make_shared<test::recording_host>(attached);
     attached->attach_host(host);
     recording_rounds rounds(*attached);
     EXPECT_EQ(run_modal_editor(*attached, nullptr, rounds), modal_editor_outcome::closed);
@@ -137,7 +137,7 @@ TEST_F(ModalEditorWindow, AThrowAnywhereEndsTheEditorCleanlyAsAFailure)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         auto attached = std::make_shared<scripted_component>();
-        auto host = std::make_shared<fixtures::recording_host>(attached);
+        auto host = std::make_shared<test::recording_host>(attached);
         attached->attach_host(host);
         attached->where = r.where;
         const float before = attached->strength->get_value();
@@ -157,7 +157,7 @@ TEST_F(ModalEditorWindow, AThrowAnywhereEndsTheEditorCleanlyAsAFailure)
 
 TEST_F(ModalEditorWindow, AComponentWithoutAViewOpensNothing)
 {
-    struct viewless : fixtures::test_component {
+    struct viewless : test::test_component {
         std::shared_ptr<iview_v1> create_view() override { return nullptr; }
     };
     auto attached = std::make_shared<viewless>();

@@ -228,7 +228,7 @@ TEST(OfxEditor, TheFirstRoundAsksForAFullPassAndClosingEndsTheLoop)
 // Counts the loop's rounds; the idle span and the change that starts the
 // slow pass come from the window thread, as an edit would. Pumps its
 // window's messages, as a real view's idle does.
-class counting_view : public fixtures::fake_view {
+class counting_view : public test::fake_view {
 public:
     bool open(std::shared_ptr<window> editor) override
     {

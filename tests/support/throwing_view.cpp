@@ -6,7 +6,7 @@
 #include "framework/window.h"
 #include "platform/win32/debug_output.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 bool throwing_view::open(std::shared_ptr<window> editor)
 {
@@ -35,4 +35,4 @@ void throwing_view::close()
     open_flag = false;
 }
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -8,7 +8,7 @@
 #include "framework/icomponent_v1.h"
 #include "tests/support/fake_view.h"
 
-namespace zt1::fixtures {
+namespace zt1::test {
 
 // test_component::create_view makes this view when LUMIVEX_TEST_VIEW has this value.
 inline constexpr const char* throwing_view_switch = "throws_on_idle";
@@ -28,4 +28,4 @@ private:
     std::weak_ptr<window> shown_in;
 };
 
-}  // namespace zt1::fixtures
+}  // namespace zt1::test

@@ -89,7 +89,7 @@ TEST_F(PluginDialogs, AfterEffectsEditorThatThrowsFailsWithoutWritingBack)
     host.set_main_window(main.handle);
     fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
     const double strength = value_of(inst, "Strength");
-    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
     PF_Err result = -1;
     const std::string lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
     ::unsetenv(throwing_view_variable);

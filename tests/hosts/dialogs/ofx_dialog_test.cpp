@@ -81,7 +81,7 @@ TEST_F(PluginDialogs, OpenFxEditorThatThrowsFailsTheRenderWithoutWritingBack)
     const double strength = e.params().at("Strength").value().doubles.at(0);
     const std::size_t stores = host.log().count("paramSetValue binaryStateParam");
     ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
-    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
     OfxStatus status = kOfxStatOK;
     const std::string lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
     ::unsetenv(throwing_view_variable);

@@ -130,7 +130,7 @@ TEST_F(PluginDialogs, PhotoshopEditorThatThrowsFailsTheRunWithoutFiltering)
     host.parent_window = reinterpret_cast<intptr_t>(main.handle);
     host.set_document(document());
     host.registry().clear();
-    ::setenv(throwing_view_variable, fixtures::throwing_view_switch, 1);
+    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
     std::int16_t result = noErr;
     const std::string lines = debug_lines_of([&] { result = host.menu_run(); });
     ::unsetenv(throwing_view_variable);
