@@ -1,6 +1,7 @@
 #include "effect/controls/czt_scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "effect/controls/compute_fit_scale.h"
 #include "effect/controls/czt_scroll_view_content_view.h"
@@ -29,6 +30,13 @@ double anchoredValue(double pointer, double oldStart, double oldLength, double n
     return -newStart / range;
 }
 
+// Where content of that length starts along an axis of the visible part:
+// centred on a whole point when it fits; otherwise the scroll offset alone places it.
+CCoord centredStart(CCoord content, CCoord visible)
+{
+    return content < visible ? std::round((visible - content) / 2) : 0;
+}
+
 }  // namespace
 
 CZTScrollView::CZTScrollView(const CRect& size, const CRect& containerSize, std::int32_t style, CCoord scrollbarWidth,
@@ -47,6 +55,15 @@ CZTScrollView::CZTScrollView(const CZTScrollView& other)
       dragStartScrollY(other.dragStartScrollY),
       dragStart(other.dragStart)
 {
+}
+
+void CZTScrollView::placeContent(CView* view, const CRect& size)
+{
+    // The kit keeps a container that fits at the top left; the picture sits in the middle.
+    const CRect client = getVisibleClientRect();
+    const CPoint start(centredStart(size.getWidth(), client.getWidth()),
+                       centredStart(size.getHeight(), client.getHeight()));
+    view->setViewSize(CRect(0, 0, size.getWidth(), size.getHeight()).offset(getScrollOffset() + start), true);
 }
 
 void CZTScrollView::scrollTo(CScrollbar* bar, double value)
@@ -75,9 +92,9 @@ void CZTScrollView::updateZoom()
     if (visible.getHeight() < old.getHeight()) savedScrollY = valueOf(v);
 
     const CRect zoomed(0, 0, natural.getWidth() * zoom, natural.getHeight() * zoom);
-    // The zoomed content is the scroll range; the kit centres what is smaller.
+    // The zoomed content is the scroll range.
     setContainerSize(zoomed);
-    view->setViewSize(CRect(zoomed).offset(getScrollOffset()), true);
+    placeContent(view, zoomed);
     const CRect client = getVisibleClientRect();
     if (h && zoomed.getWidth() > client.getWidth()) scrollTo(h, savedScrollX);
     if (v && zoomed.getHeight() > client.getHeight()) scrollTo(v, savedScrollY);
@@ -157,6 +174,7 @@ void CZTScrollView::setViewSize(const CRect& rect, bool doInvalid)
     CScrollView::setViewSize(rect, doInvalid);
     setStyle(style);
     setContainerSize(getContainerSize(), true);
+    if (CView* view = getView(0)) placeContent(view, view->getViewSize());
 }
 
 bool CZTScrollView::attached(CView* parent)

@@ -50,6 +50,9 @@ public:
     bool fitContent(const VSTGUI::CPoint& contentSize, const VSTGUI::CPoint& viewSize);
 
 private:
+    // The content at that size where the scroll offset puts it, centred
+    // along each axis where it is shorter than the visible part.
+    void placeContent(VSTGUI::CView* view, const VSTGUI::CRect& size);
     // One axis of a pan or a zoom: the scrollbar gets the value and scrolls the content.
     void scrollTo(VSTGUI::CScrollbar* bar, double value);
 

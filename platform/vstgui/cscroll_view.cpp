@@ -9,11 +9,11 @@
 namespace VSTGUI {
 
 namespace {
-// Offset along one axis: centred when the container is shorter than the
-// visible part, else between -(container - visible) and 0. Whole points keep
-// the content crisp.
+// Offset along one axis: 0 when the container is no longer than the visible
+// part, else between -(container - visible) and 0. Whole points keep the
+// content crisp.
 CCoord clampAxis(CCoord offset, CCoord container, CCoord visible) {
-    if (container <= visible) return std::round((visible - container) / 2);
+    if (container <= visible) return 0;
     return std::clamp(std::round(offset), -(container - visible), 0.0);
 }
 

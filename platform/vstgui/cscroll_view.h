@@ -11,7 +11,8 @@ namespace VSTGUI {
 // and bottom edges. Views added to a scroll view are its content: they are
 // placed in the container's coordinates, clipped to the visible part (the
 // view less the scrollbars shown) and moved as it scrolls. A container
-// smaller than the visible part along an axis is centred along that axis.
+// smaller than the visible part along an axis stays at that axis's start
+// (top or left); a view that wants its content centred places it itself.
 // getNbViews and getView count the content only.
 class CScrollView : public CViewContainer, public IControlListener {
 public:
@@ -45,8 +46,9 @@ public:
     CScrollbar* getVerticalScrollbar() const { return vsb_; }
     CScrollbar* getHorizontalScrollbar() const { return hsb_; }
 
-    // Where the container's top left lies in the visible part: 0 or less while
-    // scrolled, more when centred. Offsets out of range are brought back.
+    // Where the container's top left lies in the visible part: between
+    // -(container - visible) and 0 along an axis that scrolls, 0 along one
+    // that does not. Offsets out of range are brought back.
     virtual void setScrollOffset(CPoint offset, bool withRedraw = false);
     const CPoint& getScrollOffset() const { return offset_; }
     void resetScrollOffset();

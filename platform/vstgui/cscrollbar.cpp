@@ -113,6 +113,10 @@ void CScrollbar::draw(CDrawContext* context) {
             auto path = context->createRoundRectGraphicsPath(s, radius);
             context->drawGraphicsPath(path, CDrawContext::kPathFilled);
         }
+    } else {
+        // Everything is in sight: the scroller is the whole track, edge to edge.
+        context->setFillColor(scrollerColor_);
+        context->drawRect(r, kDrawFilled);
     }
     setDirty(false);
 }

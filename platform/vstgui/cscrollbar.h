@@ -8,7 +8,8 @@ namespace VSTGUI {
 
 // A scrollbar: a track with a scroller whose length shows the visible part
 // of the scrolled area and whose place shows the value, 0 at the start (left
-// or top) and 1 at the end. Dragging the scroller, a click on the track (one
+// or top) and 1 at the end. While the whole area is visible the scroller
+// fills the track. Dragging the scroller, a click on the track (one
 // page) and the mouse wheel (getWheelInc per step) change the value, each as
 // one edit that tells the listener.
 class CScrollbar : public CControl {

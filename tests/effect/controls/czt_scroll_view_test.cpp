@@ -45,7 +45,7 @@ TEST(PreviewFitScale, IsTheSmallerRatioAndZeroForEmptySizes) {
 
 TEST_F(PreviewZoom, TheFirstPictureFitsCentredAndLaterOnesKeepTheZoom) {
     EXPECT_DOUBLE_EQ(rig.scroller->getZoom(), 0.56875);
-    // 910 x 511.875 points, centred on whole points by the kit.
+    // 910 x 511.875 points, centred on whole points.
     EXPECT_EQ(rig.content(), CRect(45, 94, 955, 605.875));
     EXPECT_FALSE(rig.scroller->getHorizontalScrollbar()->isVisible());
     EXPECT_FALSE(rig.scroller->getVerticalScrollbar()->isVisible());

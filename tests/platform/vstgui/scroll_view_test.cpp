@@ -179,24 +179,31 @@ TEST_F(VstguiScrollView, DraggingTheScrollerAndClickingTheTrack) {
     EXPECT_EQ(bar->getValue(), before);
 }
 
-TEST_F(VstguiScrollView, ASmallerContainerIsCentred) {
+TEST_F(VstguiScrollView, ASmallerContainerStaysAtTheTopLeft) {
     make(CRect(0, 0, 60, 40), kBoth | CScrollView::kAutoHideScrollbars | CScrollView::kDontDrawFrame);
     auto* box = new RecordingView(CRect(0, 0, 60, 40), "box", nullptr, kRed);
     scroll->addView(box);
-    EXPECT_EQ(scroll->getScrollOffset(), CPoint(20, 20));
-    EXPECT_EQ(box->getViewSize(), CRect(20, 20, 80, 60));
-    scroll->setScrollOffset(CPoint(-30, -30));  // nothing to scroll: stays centred
-    EXPECT_EQ(scroll->getScrollOffset(), CPoint(20, 20));
+    EXPECT_EQ(scroll->getScrollOffset(), CPoint(0, 0));
+    EXPECT_EQ(box->getViewSize(), CRect(0, 0, 60, 40));
+    scroll->setScrollOffset(CPoint(-30, -30));  // nothing to scroll: stays
+    EXPECT_EQ(scroll->getScrollOffset(), CPoint(0, 0));
     frame->render();
-    EXPECT_EQ(at(39, 29), kBlack);
-    EXPECT_EQ(at(40, 30), kRed);
-    EXPECT_EQ(at(99, 69), kRed);
-    EXPECT_EQ(at(100, 70), kBlack);
-    // Taller than the view: centred across only, the vertical scrollbar appears.
+    EXPECT_EQ(at(20, 10), kRed);
+    EXPECT_EQ(at(79, 49), kRed);
+    EXPECT_EQ(at(80, 49), kBlack);  // the scroll view's own background beside and below
+    EXPECT_EQ(at(79, 50), kBlack);
+    EXPECT_EQ(at(119, 89), kBlack);
+    // Taller than the view: it scrolls down, across it stays at the left.
     scroll->setContainerSize(CRect(0, 0, 60, 200));
     EXPECT_TRUE(scroll->getVerticalScrollbar()->isVisible());
-    EXPECT_EQ(scroll->getScrollOffset(), CPoint(15, 0));  // (90 - 60) / 2
-    EXPECT_EQ(box->getViewSize(), CRect(15, 0, 75, 40));
+    scroll->setScrollOffset(CPoint(-30, -30));
+    EXPECT_EQ(scroll->getScrollOffset(), CPoint(0, -30));
+    EXPECT_EQ(box->getViewSize(), CRect(0, -30, 60, 10));
+    // Shorter again, also after a change of the view's size: back at the top.
+    scroll->setContainerSize(CRect(0, 0, 60, 40), true);
+    EXPECT_EQ(scroll->getScrollOffset(), CPoint(0, 0));
+    scroll->setViewSize(CRect(20, 10, 160, 140));
+    EXPECT_EQ(box->getViewSize(), CRect(0, 0, 60, 40));
 }
 
 TEST_F(VstguiScrollView, ContainerSizeKeepsTheValuesOrTheVisibleArea) {
@@ -274,6 +281,56 @@ void probeScrollbarColours(double zoom) {
     EXPECT_EQ(at(119.5, 50), CColor(200, 0, 0, 255));
     EXPECT_EQ(at(60, 50), CColor(80, 80, 80, 255));
     lumivex_test::save_look(frame, "scroll_view_zoom" + std::to_string(static_cast<int>(zoom)));
+}
+
+// A scrollbar that stays shown while nothing scrolls: its scroller covers
+// the whole track, frame line included, in the scroller colour.
+TEST(VstguiScrollbarLook, WithNothingToScrollTheScrollerFillsTheTrack) {
+    struct Case {
+        CRect container;
+        std::int32_t style;
+        double zoom;
+    };
+    constexpr std::int32_t kVertical = CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame;
+    const Case cases[] = {
+        {CRect(0, 0, 88, 80), kVertical, 1},  // exactly as high as the view
+        {CRect(0, 0, 88, 30), kVertical, 1},
+        {CRect(0, 0, 88, 30), kVertical, 2},
+        {CRect(0, 0, 40, 30), kBoth | CScrollView::kDontDrawFrame, 1},
+        {CRect(0, 0, 40, 30), kBoth | CScrollView::kDontDrawFrame, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.container.getHeight() << " high, style " << c.style << ", zoom " << c.zoom);
+        auto frame = owned(new CFrame(CRect(0, 0, 200, 150)));
+        frame->setBackgroundColor(kPanel);
+        auto* scroll = new CScrollView(CRect(20, 10, 120, 90), c.container, c.style, 12);
+        scroll->setBackgroundColor(CColor(80, 80, 80, 255));
+        for (CScrollbar* bar : {scroll->getVerticalScrollbar(), scroll->getHorizontalScrollbar()}) {
+            if (!bar) continue;
+            bar->setBackgroundColor(kBlack);
+            bar->setFrameColor(CColor(0, 0, 200, 255));
+            bar->setScrollerColor(kGreen);
+        }
+        frame->addView(scroll);
+        ASSERT_TRUE(frame->setZoom(c.zoom));
+        frame->render();
+        for (CScrollbar* bar : {scroll->getVerticalScrollbar(), scroll->getHorizontalScrollbar()}) {
+            if (!bar) continue;
+            ASSERT_FALSE(bar->canScroll());
+            CRect r = bar->getViewSize();
+            r.offset(20, 10);
+            std::size_t other = 0;
+            for (int y = static_cast<int>(r.top * c.zoom); y < static_cast<int>(r.bottom * c.zoom); ++y)
+                for (int x = static_cast<int>(r.left * c.zoom); x < static_cast<int>(r.right * c.zoom); ++x)
+                    if (pixel_at(frame->getBackBuffer(), x, y) != kGreen) ++other;
+            EXPECT_EQ(other, 0u) << bar->getDirection();
+        }
+        // Once it scrolls, the track is the track again.
+        scroll->setContainerSize(CRect(0, 0, 88, 320));
+        frame->render();
+        EXPECT_EQ(pixel_at(frame->getBackBuffer(), static_cast<int>(114 * c.zoom), static_cast<int>(60 * c.zoom)),
+                  kBlack);
+    }
 }
 
 TEST(VstguiScrollbarLook, ColoursAtZoomOneAndTwo) {
