@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/support/comma_locale.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -450,4 +452,30 @@ TEST(LutFiles, AFailedWriteLeavesTheOldFileWhole)
 
     ASSERT_TRUE(identity(17).write_3dl(path, "", ""));
     EXPECT_EQ(read_3dl_lut(path, nullptr).edge, 17u);
+}
+
+TEST(LutFiles, EveryFileNameTheFolderTakesIsWritten)
+{
+    test::scoped_temp_folder dir;
+    const long name_max = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(name_max, 5);
+    const std::size_t longest = static_cast<std::size_t>(name_max);
+    const struct {
+        std::string name;
+        bool written;
+    } cases[] = {
+        {"a", true},
+        {std::string(longest - 5, 'c') + ".cube", true},
+        {std::string(longest - 4, 'd') + ".3dl", true},
+        {std::string(longest - 4, 'c') + ".cube", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const std::string path = (std::filesystem::path(dir.path()) / c.name).string();
+        EXPECT_EQ(identity(17).write_cube(path, 17, "", ""), c.written);
+        EXPECT_EQ(identity(17).write_3dl(path, "", ""), c.written) << "over the first";
+        std::error_code too_long;
+        EXPECT_EQ(std::filesystem::exists(path, too_long), c.written);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "a temporary file stayed";
 }
