@@ -77,7 +77,7 @@ private:
     void forget_kept_values();
     void show_kept_values();
 
-    // The window's thread while open, else 0: the only field other threads read.
+    // The window's thread while open, else 0; with kept, all other threads touch.
     std::atomic<std::uint32_t> editor_thread{0};
     // Guards kept alone; held for no call out of the view.
     std::mutex kept_mutex;
