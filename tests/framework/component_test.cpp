@@ -53,8 +53,12 @@ TEST(Component, NewComponentHasNothingAttached)
     component->undo();
     component->redo();
     zt1::win32::test::set_shell_record_only(true);
+    // The record is the process's: only what this test adds counts.
+    const auto before = zt1::win32::test::recorded_shell_opens();
     component->open_tutorials();
-    EXPECT_EQ(zt1::win32::test::recorded_shell_opens(), std::vector<std::string>{tutorials_address()});
+    auto expected = before;
+    expected.push_back(tutorials_address());
+    EXPECT_EQ(zt1::win32::test::recorded_shell_opens(), expected);
     EXPECT_TRUE(component->handled.empty());
 }
 

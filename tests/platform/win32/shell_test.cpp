@@ -6,6 +6,8 @@ namespace {
 
 TEST(shell, only_http_and_https_addresses_are_opened) {
     zt1::win32::test::set_shell_record_only(true);
+    // The record is the process's: only what this test adds counts.
+    const std::size_t before = zt1::win32::test::recorded_shell_opens().size();
     struct {
         const char16_t* address;
         bool served;
@@ -26,9 +28,9 @@ TEST(shell, only_http_and_https_addresses_are_opened) {
                                                              nullptr, 1)),
               2u);
     const auto opened = zt1::win32::test::recorded_shell_opens();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], "https://example.com/tutorials");
-    EXPECT_EQ(opened[1], "HTTP://example.com");
+    ASSERT_EQ(opened.size(), before + 2);
+    EXPECT_EQ(opened[before], "https://example.com/tutorials");
+    EXPECT_EQ(opened[before + 1], "HTTP://example.com");
 }
 
 }  // namespace
