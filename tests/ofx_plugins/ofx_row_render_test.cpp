@@ -286,8 +286,8 @@ TEST_F(OfxRowRender, RowConversionsGiveHandWorkedValues)
         for (std::size_t i = 0; i < n; ++i) colours[i] = {writes[i].value, writes[i].value, writes[i].value, writes[i].value};
         std::vector<std::uint8_t> bytes(4 * n);
         std::vector<std::uint16_t> words(4 * n);
-        ofx_write_row(colours.data(), bytes.data(), 8, n);
-        ofx_write_row(colours.data(), reinterpret_cast<unsigned char*>(words.data()), 16, n);
+        ofx_codec(8)->write(colours.data(), bytes.data(), n);
+        ofx_codec(16)->write(colours.data(), reinterpret_cast<unsigned char*>(words.data()), n);
         for (std::size_t i = 0; i < 4 * n; ++i) {
             EXPECT_EQ(bytes[i], writes[i / 4].byte) << "value " << writes[i / 4].value;
             EXPECT_EQ(words[i], writes[i / 4].word) << "value " << writes[i / 4].value;
@@ -298,7 +298,7 @@ TEST_F(OfxRowRender, RowConversionsGiveHandWorkedValues)
             std::vector<unsigned char> memory(4 * m * static_cast<std::size_t>(bits / 8));
             for (std::size_t i = 0; i < 4 * m; ++i) store(memory.data(), i, table[i / 4].stored);
             std::vector<argb_color> got(m);
-            ofx_read_row(memory.data(), bits, got.data(), m);
+            ofx_codec(bits)->read(memory.data(), got.data(), m);
             for (std::size_t i = 0; i < m; ++i) {
                 const float want = table[i].value;
                 EXPECT_EQ(got[i].r, want) << bits << " bits, stored " << table[i].stored;

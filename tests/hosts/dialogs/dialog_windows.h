@@ -128,7 +128,7 @@ inline void expect_editor_over(const process_window& editor, const host_main_win
 // Where the editor puts what the tests touch, in window pixels (interface
 // scale 1), from the editor's own layout: the preview fills the left; the
 // right column holds the toolbar and below it the side panel, whose content
-// is centred when the window is taller.
+// starts right under the toolbar however tall the window is.
 struct point {
     int x = 0, y = 0;
 };
@@ -139,13 +139,9 @@ struct editor_points {
 
     static constexpr int column = static_cast<int>(editor_layout::column_width);
     static constexpr int toolbar = static_cast<int>(editor_layout::toolbar_height);
-    static constexpr int content_height = static_cast<int>(editor_layout::content_height);
 
     int column_left() const { return width - column; }
-    int content_top() const
-    {
-        return toolbar + static_cast<int>(std::max(0.0, std::round((height - toolbar - content_height) / 2.0)));
-    }
+    int content_top() const { return toolbar; }
     point preview_centre() const { return {column_left() / 2, height / 2}; }
     // The wheel: 340 points square (its picture plus one), centred across the content.
     point wheel_centre() const
