@@ -36,8 +36,8 @@ void aex_call_context::set_up()
     if (has_effect_) {
         const auto* items = suites_.get<AEGP_ItemSuite13>(kAEGPItemSuite, kAEGPItemSuiteVersion13);
         AEGP_ItemH item = nullptr;
-        if (items->AEGP_GetActiveItem(&item) == 0 && item && items->AEGP_GetItemMRUView(item, &view_) == 0 &&
-            view_ && aex_color_grid && aex_display_color_grid) {
+        if (items->AEGP_GetActiveItem(&item) == 0 && item && items->AEGP_GetItemMRUView(item, &view_) == 0 && view_ &&
+            aex_color_grid && aex_display_color_grid) {
             const auto* worlds = suites_.get<AEGP_WorldSuite3>(kAEGPWorldSuite, kAEGPWorldSuiteVersion3);
             const auto* colours =
                 suites_.get<PF_ColorSettingsSuite3>(kPFColorSettingsSuite, kPFColorSettingsSuiteVersion3);
@@ -79,8 +79,8 @@ void aex_call_context::set_up_premiere()
 void aex_call_context::set_up_after_effects()
 {
     if (!has_effect_) return;
-    const auto* options_suite = suites_.get<AEGP_LayerRenderOptionsSuite2>(
-        kAEGPLayerRenderOptionsSuite, kAEGPLayerRenderOptionsSuiteVersion2);
+    const auto* options_suite =
+        suites_.get<AEGP_LayerRenderOptionsSuite2>(kAEGPLayerRenderOptionsSuite, kAEGPLayerRenderOptionsSuiteVersion2);
     AEGP_LayerRenderOptionsH options = nullptr;
     if (options_suite->AEGP_NewFromUpstreamOfEffect(0, effect_, &options) != 0 || !options) return;
     const auto* render8 = suites_.get<AEGP_RenderSuite8>(kAEGPRenderSuite, kAEGPRenderSuiteVersion8);

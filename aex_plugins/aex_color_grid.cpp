@@ -5,10 +5,7 @@
 
 namespace zt1 {
 
-float aex_grid_level(int k)
-{
-    return static_cast<float>(k * 15) / 255.0f;
-}
+float aex_grid_level(int k) { return static_cast<float>(k * 15) / 255.0f; }
 
 void aex_fill_color_grid(PF_PixelFloat* pixels)
 {

@@ -40,8 +40,7 @@ public:
     aex_dialog_rounds(PF_InData* in_data, aex_call_context& context, const std::shared_ptr<icomponent_v1>& component,
                       const std::shared_ptr<aex_host_interface>& host)
         : in_data_(in_data), context_(context), component_(component), host_(host)
-    {
-    }
+    {}
 
     void modal_begun() override
     {
@@ -116,8 +115,7 @@ PF_Err aex_do_dialog(PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* para
             // The component is back at its state before the dialog; what the
             // editor queued would write a half-finished edit to the host.
             if (host)
-                while (host->pop_changed_parameter() != -1) {
-                }
+                while (host->pop_changed_parameter() != -1) {}
             return PF_Err_INTERNAL_STRUCT_DAMAGED;
         case modal_editor_outcome::closed: break;
         default: OutputDebugStringA("No window created."); break;

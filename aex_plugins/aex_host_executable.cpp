@@ -23,8 +23,7 @@ bool aex_host_executable_version(const std::string& path, version_info& version)
     if (!GetFileVersionInfoA(path.c_str(), handle, size, block.data())) return false;
     void* root = nullptr;
     UINT length = 0;
-    if (!VerQueryValueA(block.data(), "\\", &root, &length) || root == nullptr ||
-        length < sizeof(VS_FIXEDFILEINFO))
+    if (!VerQueryValueA(block.data(), "\\", &root, &length) || root == nullptr || length < sizeof(VS_FIXEDFILEINFO))
         return false;
     const auto* info = static_cast<const VS_FIXEDFILEINFO*>(root);
     if (info->dwSignature != VS_FFI_SIGNATURE) return false;

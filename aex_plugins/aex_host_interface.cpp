@@ -38,30 +38,15 @@ aex_host_interface::aex_host_interface(std::weak_ptr<icomponent_v1> owner) : cho
 
 aex_host_interface::~aex_host_interface() = default;
 
-std::int32_t aex_host_interface::get_host_kind()
-{
-    return aex_host_kind.load();
-}
+std::int32_t aex_host_interface::get_host_kind() { return aex_host_kind.load(); }
 
-std::string aex_host_interface::get_vendor()
-{
-    return "Adobe";
-}
+std::string aex_host_interface::get_vendor() { return "Adobe"; }
 
-std::string aex_host_interface::get_name()
-{
-    return aex_process_host_identity().name;
-}
+std::string aex_host_interface::get_name() { return aex_process_host_identity().name; }
 
-version_info aex_host_interface::get_version()
-{
-    return aex_process_host_identity().version;
-}
+version_info aex_host_interface::get_version() { return aex_process_host_identity().version; }
 
-std::int32_t aex_host_interface::get_language()
-{
-    return thread_language();
-}
+std::int32_t aex_host_interface::get_language() { return thread_language(); }
 
 bool aex_host_interface::get_parent_window(HWND& out)
 {
@@ -71,10 +56,7 @@ bool aex_host_interface::get_parent_window(HWND& out)
     return true;
 }
 
-bool aex_host_interface::has_display_transform()
-{
-    return context && context->view_has_transform();
-}
+bool aex_host_interface::has_display_transform() { return context && context->view_has_transform(); }
 
 bool aex_host_interface::display_to_working_color(argb_color& colour)
 {
@@ -125,9 +107,9 @@ bool aex_host_interface::convert_to_display(image& picture)
     auto* rows = static_cast<std::uint8_t*>(base);
     for (std::size_t y = 0; y < picture.height; ++y) std::memcpy(rows + y * row_bytes, picture.row(y), row_size);
     PF_EffectWorld effect_world{};
-    bool converted = worlds->AEGP_FillOutPFEffectWorld(world, &effect_world) == 0 &&
-                     colours->AEGP_ConvertFromWorkingToViewColorSpace(context->view(), &effect_world,
-                                                                      &effect_world) == 0;
+    bool converted =
+        worlds->AEGP_FillOutPFEffectWorld(world, &effect_world) == 0 &&
+        colours->AEGP_ConvertFromWorkingToViewColorSpace(context->view(), &effect_world, &effect_world) == 0;
     for (std::size_t y = 0; y < picture.height; ++y) std::memcpy(picture.row(y), rows + y * row_bytes, row_size);
     return converted;
 }
@@ -138,14 +120,8 @@ void aex_host_interface::post_event(host_event event)
     chost_v1::post_event(event);
 }
 
-std::int32_t aex_host_interface::pop_changed_parameter()
-{
-    return changes.pop_changed();
-}
+std::int32_t aex_host_interface::pop_changed_parameter() { return changes.pop_changed(); }
 
-void aex_host_interface::set_call_context(aex_call_context* new_context)
-{
-    context = new_context;
-}
+void aex_host_interface::set_call_context(aex_call_context* new_context) { context = new_context; }
 
 }  // namespace zt1

@@ -52,8 +52,7 @@ public:
         if (!has_effect_) return;
         try {
             suites_.get<AEGP_EffectSuite1>(kAEGPEffectSuite, kAEGPEffectSuiteVersion1)->AEGP_DisposeEffect(effect_);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     A_Err write(PF_ParamIndex host_index, AEGP_StreamValue2 value)
@@ -82,10 +81,7 @@ AEGP_StreamValue2 number(double v)
     return s;
 }
 
-bool same_pixel(const PF_Pixel& a, const PF_Pixel& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool same_pixel(const PF_Pixel& a, const PF_Pixel& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 

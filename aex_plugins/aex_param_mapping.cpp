@@ -32,10 +32,7 @@ std::string popup_choices(iparameter_v1& parameter, const parameter_descriptor& 
     return names;
 }
 
-std::int32_t clamp_to_int32(std::int64_t v)
-{
-    return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
+std::int32_t clamp_to_int32(std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

@@ -34,14 +34,8 @@ bool aex_rows_can_render(const PF_EffectWorld* source, const PF_EffectWorld* out
            source->width >= output->width && source->height >= output->height;
 }
 
-PF_Err aex_process_row8(void* refcon, A_long, A_long y, PF_Pixel*, PF_Pixel*)
-{
-    return process_row(refcon, y);
-}
+PF_Err aex_process_row8(void* refcon, A_long, A_long y, PF_Pixel*, PF_Pixel*) { return process_row(refcon, y); }
 
-PF_Err aex_process_row16(void* refcon, A_long, A_long y, PF_Pixel16*, PF_Pixel16*)
-{
-    return process_row(refcon, y);
-}
+PF_Err aex_process_row16(void* refcon, A_long, A_long y, PF_Pixel16*, PF_Pixel16*) { return process_row(refcon, y); }
 
 }  // namespace zt1

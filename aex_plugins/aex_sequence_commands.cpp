@@ -76,7 +76,8 @@ PF_Err aex_sequence_setup(PF_InData* in_data, PF_OutData* out_data)
     header.length = std::int32_t(state.size());
     header.id = aex_component_registry::instance().add_new(component);
     aex_write_sequence_header(block, header);
-    if (!state.empty()) std::memcpy(static_cast<std::uint8_t*>(block) + aex_sequence_header_size, state.data(), state.size());
+    if (!state.empty())
+        std::memcpy(static_cast<std::uint8_t*>(block) + aex_sequence_header_size, state.data(), state.size());
     out_data->sequence_data = handle;
     handles->host_unlock_handle(handle);
     return PF_Err_NONE;
@@ -160,7 +161,8 @@ PF_Err aex_sequence_flatten(PF_InData* in_data, PF_OutData* out_data)
     const std::vector<std::uint8_t> state = component->get_state();
     if (!aex_stored_state_fits(header, size) || state.size() != std::size_t(header.length))
         return PF_Err_INTERNAL_STRUCT_DAMAGED;
-    if (!state.empty()) std::memcpy(static_cast<std::uint8_t*>(block) + aex_sequence_header_size, state.data(), state.size());
+    if (!state.empty())
+        std::memcpy(static_cast<std::uint8_t*>(block) + aex_sequence_header_size, state.data(), state.size());
     out_data->sequence_data = handle;
     return PF_Err_NONE;
 }

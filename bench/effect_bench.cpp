@@ -114,8 +114,8 @@ void BM_RenderLoopUHD(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(frame_width * frame_height));
-    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderLoopUHD)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -142,8 +142,8 @@ void BM_RowPathUHD(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     use_simd(simd_supported(simd_level::avx2) ? simd_level::avx2 : simd_level::sse2);
-    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RowPathUHD)->ArgNames({"frame", "avx2"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -155,8 +155,8 @@ BENCHMARK(BM_RowPathUHD)->ArgNames({"frame", "avx2"})->ArgsProduct({{0, 1}, {0, 
 // bounds what any render spread over them can reach on this machine.
 void BM_RowPathInCache(benchmark::State& state)
 {
-    const unsigned threads = state.range(0) ? static_cast<unsigned>(state.range(0))
-                                            : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads =
+        state.range(0) ? static_cast<unsigned>(state.range(0)) : std::max(1u, std::thread::hardware_concurrency());
     constexpr std::size_t count = 2 * frame_width, calls = frame_height / 2;
     struct worker {
         effect_rig rig;
@@ -167,7 +167,8 @@ void BM_RowPathInCache(benchmark::State& state)
     for (unsigned t = 0; t < threads; ++t) {
         auto w = std::make_unique<worker>();
         w->rig.setup();
-        for (std::size_t i = 0; i < count; ++i) w->in.push_back({src[4 * i + 3], src[4 * i], src[4 * i + 1], src[4 * i + 2]});
+        for (std::size_t i = 0; i < count; ++i)
+            w->in.push_back({src[4 * i + 3], src[4 * i], src[4 * i + 1], src[4 * i + 2]});
         w->out.resize(count);
         workers.push_back(std::move(w));
     }
@@ -201,7 +202,8 @@ void BM_RenderLoopUHDCheckedLookup(benchmark::State& state)
         for (std::size_t i = 0; i < frame_width * frame_height; ++i) {
             const float* in = src.data() + i * 4;
             float* out = dst.data() + i * 4;
-            const argb_color mapped = table.lookup({in[3] == in[3] ? in[3] : 0.0f, clamp(in[0]), clamp(in[1]), clamp(in[2])});
+            const argb_color mapped =
+                table.lookup({in[3] == in[3] ? in[3] : 0.0f, clamp(in[0]), clamp(in[1]), clamp(in[2])});
             out[0] = mapped.r;
             out[1] = mapped.g;
             out[2] = mapped.b;
@@ -210,8 +212,8 @@ void BM_RenderLoopUHDCheckedLookup(benchmark::State& state)
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
-    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderLoopUHDCheckedLookup)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -233,8 +235,8 @@ void BM_PlainCopyUHD(benchmark::State& state)
         }
         benchmark::DoNotOptimize(dst.data());
     }
-    state.counters["Mpixel/s"] = benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(state.iterations()) * frame_width * frame_height / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlainCopyUHD)->Unit(benchmark::kMillisecond);
 

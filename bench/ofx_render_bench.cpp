@@ -24,10 +24,7 @@ using namespace zt1::ofxhost;
 constexpr OfxRectI frame{0, 0, 3840, 2160};
 constexpr double pixels = 3840.0 * 2160.0;
 
-unsigned cores()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // One test host lives at a time in a process: the benchmarks that need
 // another bundle or CPU count replace it.
@@ -129,8 +126,7 @@ void BM_RowPathOneInstancePerCore(benchmark::State& state)
             if (s != kOfxStatOK) state.SkipWithError("render failed");
     }
     state.counters["cores"] = n;
-    state.counters["Mpixel/s"] =
-        benchmark::Counter(pixels * n / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpixel/s"] = benchmark::Counter(pixels * n / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RowPathOneInstancePerCore)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -146,7 +142,12 @@ void BM_RowPathAllCoresOneInstance(benchmark::State& state)
     render_frames(state, bench_host::with(LUMIVEX_BENCH_BUNDLE, cores()), static_cast<int>(state.range(0)));
     state.counters["cores"] = cores();
 }
-BENCHMARK(BM_RowPathAllCoresOneInstance)->ArgName("bits")->Arg(32)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowPathAllCoresOneInstance)
+    ->ArgName("bits")
+    ->Arg(32)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A plain copy of a frame of that depth, row by row, on one thread, on all
 // cores in bands of one frame, or on all cores one frame each (the "mode"
@@ -161,7 +162,8 @@ void BM_PlainCopy(benchmark::State& state)
         to(frames, std::vector<unsigned char>(row * height));
     const auto copy = [&](unsigned t) {
         const std::size_t frame = frames > 1 ? t : 0;
-        const std::size_t first = frames > 1 ? 0 : height * t / threads, end = frames > 1 ? height : height * (t + 1) / threads;
+        const std::size_t first = frames > 1 ? 0 : height * t / threads,
+                          end = frames > 1 ? height : height * (t + 1) / threads;
         for (std::size_t y = first; y < end; ++y) std::memcpy(&to[frame][y * row], &from[frame][y * row], row);
     };
     for (auto _ : state) {
@@ -177,7 +179,11 @@ void BM_PlainCopy(benchmark::State& state)
     state.counters["Mpixel/s"] =
         benchmark::Counter(pixels * frames / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PlainCopy)->ArgNames({"bits", "mode"})->ArgsProduct({{32, 8}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainCopy)
+    ->ArgNames({"bits", "mode"})
+    ->ArgsProduct({{32, 8}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The console report, then the goals' ratios from each benchmark's best time
 // (the best repetition, or the median when only aggregates are reported).
@@ -230,10 +236,11 @@ public:
             const double copy_all = rate("BM_PlainCopy" + arg + "/mode:1");
             const double copy_per = rate("BM_PlainCopy" + arg + "/mode:2", n);
             if (copy_one > 0)
-                std::printf("  %2s bits, plain copy: one thread %8.1f, one frame on all cores %8.1f (render / copy %.2f), "
-                            "one frame per core %8.1f (render / copy %.2f)\n",
-                            bits, copy_one, copy_all, copy_all > 0 ? all / copy_all : 0.0, copy_per,
-                            copy_per > 0 ? per / copy_per : 0.0);
+                std::printf(
+                    "  %2s bits, plain copy: one thread %8.1f, one frame on all cores %8.1f (render / copy %.2f), "
+                    "one frame per core %8.1f (render / copy %.2f)\n",
+                    bits, copy_one, copy_all, copy_all > 0 ? all / copy_all : 0.0, copy_per,
+                    copy_per > 0 ? per / copy_per : 0.0);
         }
     }
 

@@ -27,8 +27,8 @@ struct bench_rig {
     bench_rig()
     {
         component->attach_host(host);
-        const std::pair<const char*, float> values[] = {{lumivex::angle_name, 123.0f}, {lumivex::strength_name, 80.0f},
-                                                        {lumivex::hue_name, 40.0f}};
+        const std::pair<const char*, float> values[] = {
+            {lumivex::angle_name, 123.0f}, {lumivex::strength_name, 80.0f}, {lumivex::hue_name, 40.0f}};
         for (const auto& [name, value] : values) {
             auto p = component->get_parameter_by_name(name);
             parameter_descriptor d = p->get_descriptor();
@@ -60,7 +60,8 @@ BENCHMARK(BM_BuildPresetText)->Unit(benchmark::kMillisecond);
 void BM_SavePreset(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (rig().presets.save_preset("bench", true) != preset_manager::save_written) state.SkipWithError("save failed");
+        if (rig().presets.save_preset("bench", true) != preset_manager::save_written)
+            state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_SavePreset)->Unit(benchmark::kMillisecond);

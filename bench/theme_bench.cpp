@@ -66,7 +66,8 @@ void BM_LookupUhdFrame(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(frame.size()));
-    state.counters["Mpixel/s"] = benchmark::Counter(double(frame.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpixel/s"] =
+        benchmark::Counter(double(frame.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LookupUhdFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

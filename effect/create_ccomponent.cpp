@@ -2,7 +2,4 @@
 
 #include "framework/export.h"
 
-extern "C" LUMIVEX_EXPORT zt1::lumivex* create_ccomponent()
-{
-    return new zt1::lumivex();
-}
+extern "C" LUMIVEX_EXPORT zt1::lumivex* create_ccomponent() { return new zt1::lumivex(); }

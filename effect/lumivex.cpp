@@ -14,10 +14,7 @@
 
 namespace zt1 {
 
-lumivex::lumivex()
-    : table(lut_init_identity), row_table(table), theme_server_base_url(get_theme_server_base_url())
-{
-}
+lumivex::lumivex() : table(lut_init_identity), row_table(table), theme_server_base_url(get_theme_server_base_url()) {}
 
 lumivex::~lumivex() = default;
 
@@ -34,10 +31,7 @@ bool lumivex::query_interface(std::string name, void** out)
     return ccomponent_v1::query_interface(std::move(name), out);
 }
 
-std::shared_ptr<iview_v1> lumivex::create_view()
-{
-    return create_ui();
-}
+std::shared_ptr<iview_v1> lumivex::create_view() { return create_ui(); }
 
 std::shared_ptr<lumivex_ui> lumivex::create_ui()
 {

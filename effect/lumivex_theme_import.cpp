@@ -41,12 +41,12 @@ bool lumivex::import_theme_from_folder(std::string folder, imported_theme_info& 
     const std::int64_t server_version = vault->get_server_version_of_theme(imported->get_uuid());
     const std::int64_t local_version = imported->get_version();
     if (local_version < server_version) {
-        message = localize_inserting(
-            language,
-            "{en:Version of theme on server ({1}) is greater than local version ({2}). This is not "
-            "allowed.}{de:Die Version der Theme auf dem Server ({1}) ist ist größer als die lokale "
-            "version ({2}). Das darf nicht sein.}",
-            {std::to_string(server_version), std::to_string(local_version)});
+        message =
+            localize_inserting(language,
+                               "{en:Version of theme on server ({1}) is greater than local version ({2}). This is not "
+                               "allowed.}{de:Die Version der Theme auf dem Server ({1}) ist ist größer als die lokale "
+                               "version ({2}). Das darf nicht sein.}",
+                               {std::to_string(server_version), std::to_string(local_version)});
         return false;
     }
 

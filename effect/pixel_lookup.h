@@ -23,10 +23,7 @@ inline float clamp_pixel_channel(float v)
     return v < 1.0f ? v : 1.0f;
 }
 
-inline float sanitize_pixel_alpha(float a)
-{
-    return a == a ? a : 0.0f;
-}
+inline float sanitize_pixel_alpha(float a) { return a == a ? a : 0.0f; }
 
 inline argb_color clamp_pixel(const argb_color& in)
 {

@@ -29,10 +29,7 @@ inline __m256 lerp8(__m256 lo, __m256 hi, __m256 t)
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(hi, lo), t), lo);
 }
 
-inline __m128 lerp4(__m128 lo, __m128 hi, __m128 t)
-{
-    return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(hi, lo), t), lo);
-}
+inline __m128 lerp4(__m128 lo, __m128 hi, __m128 t) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(hi, lo), t), lo); }
 
 // NaN and values <= 0 give +0, values >= 1 give 1, as the pixel clamp does.
 inline __m256i grid(__m256 v, __m256& fraction)
@@ -79,10 +76,7 @@ void locate(const float* in, corners8& k)
     _mm256_store_ps(k.a, _mm256_and_ps(a, _mm256_cmp_ps(a, a, _CMP_ORD_Q)));
 }
 
-inline __m256 entry_pair(const char* at)
-{
-    return _mm256_loadu_ps(reinterpret_cast<const float*>(at));
-}
+inline __m256 entry_pair(const char* at) { return _mm256_loadu_ps(reinterpret_cast<const float*>(at)); }
 
 inline void map_one(const char* table, const corners8& k, int i, float* out)
 {

@@ -24,10 +24,7 @@ struct corners4 {
     alignas(16) float fr[4], fg[4], fb[4], a[4];
 };
 
-inline __m128 lerp(__m128 lo, __m128 hi, __m128 t)
-{
-    return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(hi, lo), t), lo);
-}
+inline __m128 lerp(__m128 lo, __m128 hi, __m128 t) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(hi, lo), t), lo); }
 
 // maxps/minps return their second operand unless the comparison holds: NaN
 // and values <= 0 give +0, values >= 1 give 1, as the pixel clamp does.
@@ -52,8 +49,10 @@ void locate(const float* in, corners4& k)
     const __m128i index = _mm_add_epi32(_mm_add_epi32(red, green), ib);
     _mm_store_si128(reinterpret_cast<__m128i*>(k.base), _mm_slli_epi32(index, 4));
     const __m128i top = _mm_set1_epi32(31);
-    _mm_store_si128(reinterpret_cast<__m128i*>(k.dr), _mm_and_si128(_mm_cmplt_epi32(ir, top), _mm_set1_epi32(red_bytes)));
-    _mm_store_si128(reinterpret_cast<__m128i*>(k.dg), _mm_and_si128(_mm_cmplt_epi32(ig, top), _mm_set1_epi32(green_bytes)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(k.dr),
+                    _mm_and_si128(_mm_cmplt_epi32(ir, top), _mm_set1_epi32(red_bytes)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(k.dg),
+                    _mm_and_si128(_mm_cmplt_epi32(ig, top), _mm_set1_epi32(green_bytes)));
     _mm_store_ps(k.fr, fr);
     _mm_store_ps(k.fg, fg);
     _mm_store_ps(k.fb, fb);
@@ -61,10 +60,7 @@ void locate(const float* in, corners4& k)
     _mm_store_ps(k.a, _mm_and_ps(a, _mm_cmpord_ps(a, a)));
 }
 
-inline __m128 entry(const char* at)
-{
-    return _mm_loadu_ps(reinterpret_cast<const float*>(at));
-}
+inline __m128 entry(const char* at) { return _mm_loadu_ps(reinterpret_cast<const float*>(at)); }
 
 inline void map_one(const char* table, const corners4& k, int i, float* out)
 {

@@ -54,10 +54,7 @@ bool object_string(const rapidjson::Value& object, const char* name, std::string
     return true;
 }
 
-const rapidjson::Value* preset_document::member(const char* name) const
-{
-    return object_member(document, name);
-}
+const rapidjson::Value* preset_document::member(const char* name) const { return object_member(document, name); }
 
 int preset_document::get_int(const char* name) const
 {

@@ -156,8 +156,7 @@ int preset_manager::save_preset(const std::string& name, bool overwrite)
         const std::string path = preset_path(name);
         if (path.empty()) return save_not_written;
         std::error_code ignored;
-        if (!overwrite && std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-            return save_exists;
+        if (!overwrite && std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return save_exists;
         const auto owner = component.lock();
         if (!owner) return save_not_written;
         std::string text;

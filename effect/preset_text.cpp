@@ -164,7 +164,8 @@ bool build_preset_text(icomponent_v1& component, std::string& text)
     text += "\t\"parameter_count\":";
     append_integer(text, count);
     text += ",\n\t\"parameters\":[\n";
-    for (std::size_t i = 0; i < parameters.size(); ++i) append_parameter(text, *parameters[i], i + 1 == parameters.size());
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        append_parameter(text, *parameters[i], i + 1 == parameters.size());
     text += "\t],\n\t\"plugin_state_size\":";
     append_integer(text, state.size());
     text += ",\n\t\"plugin_state\":[";

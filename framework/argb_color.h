@@ -17,10 +17,7 @@ struct argb_color {
     {
         return {x.a - y.a, x.r - y.r, x.g - y.g, x.b - y.b};
     }
-    friend argb_color operator*(const argb_color& x, float s)
-    {
-        return {x.a * s, x.r * s, x.g * s, x.b * s};
-    }
+    friend argb_color operator*(const argb_color& x, float s) { return {x.a * s, x.r * s, x.g * s, x.b * s}; }
     friend bool operator==(const argb_color& x, const argb_color& y)
     {
         return x.a == y.a && x.r == y.r && x.g == y.g && x.b == y.b;

@@ -28,8 +28,7 @@ public:
             for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(body, arg);
         } catch (const std::system_error&) {
             // Fewer helpers: the bands are shared among those there are.
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
         body(arg);
         for (auto& h : helpers) h.join();
     }
@@ -38,10 +37,13 @@ public:
 struct band_queue {
     band_queue(std::int64_t y1, std::int64_t y2, std::int64_t band_rows,
                function_ref<void(std::int64_t, std::int64_t)> render, function_ref<void(std::int64_t)> finished)
-        : y1(y1), y2(y2), band_rows(band_rows), bands((y2 - y1 + band_rows - 1) / band_rows), render(render),
-          finished(finished)
-    {
-    }
+        : y1(y1)
+        , y2(y2)
+        , band_rows(band_rows)
+        , bands((y2 - y1 + band_rows - 1) / band_rows)
+        , render(render)
+        , finished(finished)
+    {}
 
     std::int64_t y1, y2, band_rows, bands;
     function_ref<void(std::int64_t, std::int64_t)> render;
@@ -66,8 +68,7 @@ struct band_queue {
     void report()
     {
         try {
-            while (!failed && reported < bands && done[reported].load(std::memory_order_acquire))
-                finished(reported++);
+            while (!failed && reported < bands && done[reported].load(std::memory_order_acquire)) finished(reported++);
         } catch (...) {
             fail();
         }
@@ -89,10 +90,7 @@ struct band_queue {
 };
 
 // Nothing may leave a helper thread but through the queue's error.
-void band_body(void* queue)
-{
-    static_cast<band_queue*>(queue)->work();
-}
+void band_body(void* queue) { static_cast<band_queue*>(queue)->work(); }
 
 std::int64_t ceil_div(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
 
@@ -122,7 +120,8 @@ void band_runner::run(std::int64_t y1, std::int64_t y2, std::int64_t row_pixels,
     if (shape_.band_rows > 0) {
         band_rows = shape_.band_rows;
         const std::int64_t bands = ceil_div(rows, band_rows);
-        const std::int64_t wanted = std::max<std::int64_t>(1, rows * pixels / std::max<std::int64_t>(shape_.min_thread_pixels, 1));
+        const std::int64_t wanted =
+            std::max<std::int64_t>(1, rows * pixels / std::max<std::int64_t>(shape_.min_thread_pixels, 1));
         if (bands > 1 && wanted > 1)
             threads = static_cast<unsigned>(std::min<std::int64_t>({threads_->count(), bands, wanted}));
     } else {

@@ -21,35 +21,17 @@ bool ccomponent_v1::query_interface(std::string name, void** out)
     return answer_interface(this, ccomponent_v1_id, name, out);
 }
 
-std::shared_ptr<iview_v1> ccomponent_v1::create_view()
-{
-    return nullptr;
-}
+std::shared_ptr<iview_v1> ccomponent_v1::create_view() { return nullptr; }
 
-std::string ccomponent_v1::get_name()
-{
-    return build::product_name;
-}
+std::string ccomponent_v1::get_name() { return build::product_name; }
 
-std::string ccomponent_v1::get_vendor()
-{
-    return build::maker_name;
-}
+std::string ccomponent_v1::get_vendor() { return build::maker_name; }
 
-std::string ccomponent_v1::get_identifier()
-{
-    return std::string("com.") + maker_id + "." + build::product_build_id;
-}
+std::string ccomponent_v1::get_identifier() { return std::string("com.") + maker_id + "." + build::product_build_id; }
 
-version_info ccomponent_v1::get_version()
-{
-    return {1, 1, 0, 0};
-}
+version_info ccomponent_v1::get_version() { return {1, 1, 0, 0}; }
 
-std::shared_ptr<ihost_v1> ccomponent_v1::get_host()
-{
-    return host;
-}
+std::shared_ptr<ihost_v1> ccomponent_v1::get_host() { return host; }
 
 void ccomponent_v1::attach_host(std::shared_ptr<ihost_v1> new_host)
 {
@@ -77,10 +59,7 @@ void ccomponent_v1::detach_host()
 
 void ccomponent_v1::create_parameters() {}
 
-std::int32_t ccomponent_v1::get_parameter_count()
-{
-    return static_cast<std::int32_t>(parameters.size());
-}
+std::int32_t ccomponent_v1::get_parameter_count() { return static_cast<std::int32_t>(parameters.size()); }
 
 std::shared_ptr<iparameter_v1> ccomponent_v1::get_parameter_by_name(std::string name)
 {
@@ -111,10 +90,7 @@ void ccomponent_v1::handle_event(host_event) {}
 
 void ccomponent_v1::process_pixel(std::int64_t, std::int64_t, const argb_color&, argb_color&) {}
 
-void ccomponent_v1::open_tutorials()
-{
-    get_utils()->open_url(tutorials_address());
-}
+void ccomponent_v1::open_tutorials() { get_utils()->open_url(tutorials_address()); }
 
 std::shared_ptr<iparameter_v1> ccomponent_v1::bypass_switch()
 {
@@ -124,10 +100,7 @@ std::shared_ptr<iparameter_v1> ccomponent_v1::bypass_switch()
     return nullptr;
 }
 
-bool ccomponent_v1::has_bypass_parameter()
-{
-    return bypass_switch() != nullptr;
-}
+bool ccomponent_v1::has_bypass_parameter() { return bypass_switch() != nullptr; }
 
 bool ccomponent_v1::get_bypass()
 {

@@ -34,10 +34,7 @@ std::vector<std::uint8_t> ccomponent_v1::get_state()
     return state;
 }
 
-std::size_t ccomponent_v1::get_state_size()
-{
-    return component_state_size(get_parameter_count());
-}
+std::size_t ccomponent_v1::get_state_size() { return component_state_size(get_parameter_count()); }
 
 bool ccomponent_v1::check_state(const std::vector<std::uint8_t>&, bool, std::string& message)
 {
@@ -67,15 +64,9 @@ bool ccomponent_v1::set_state(const std::vector<std::uint8_t>& state, bool from_
     return true;
 }
 
-void ccomponent_v1::store_reference_state()
-{
-    reference_state = get_state();
-}
+void ccomponent_v1::store_reference_state() { reference_state = get_state(); }
 
-bool ccomponent_v1::restore_initial_state()
-{
-    return set_state(attach_state, false);
-}
+bool ccomponent_v1::restore_initial_state() { return set_state(attach_state, false); }
 
 bool ccomponent_v1::reset_to_reference_state()
 {
@@ -120,9 +111,6 @@ void ccomponent_v1::set_history_position(std::int32_t position)
     }
 }
 
-void ccomponent_v1::clear_history()
-{
-    history.clear();
-}
+void ccomponent_v1::clear_history() { history.clear(); }
 
 }  // namespace zt1

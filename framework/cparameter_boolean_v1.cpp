@@ -13,10 +13,7 @@ cparameter_boolean_v1::cparameter_boolean_v1(std::weak_ptr<icomponent_v1> owner,
     previous = current;
 }
 
-bool cparameter_boolean_v1::get_value()
-{
-    return get_descriptor().value.b != 0;
-}
+bool cparameter_boolean_v1::get_value() { return get_descriptor().value.b != 0; }
 
 void cparameter_boolean_v1::set_value(bool value, bool from_host)
 {
@@ -25,14 +22,8 @@ void cparameter_boolean_v1::set_value(bool value, bool from_host)
     cparameter_v1::set_descriptor(d, from_host);
 }
 
-float cparameter_boolean_v1::get_normalized()
-{
-    return get_value() ? 1.0f : 0.0f;
-}
+float cparameter_boolean_v1::get_normalized() { return get_value() ? 1.0f : 0.0f; }
 
-void cparameter_boolean_v1::set_normalized(float x, bool from_host)
-{
-    set_value(x > 0.5f, from_host);
-}
+void cparameter_boolean_v1::set_normalized(float x, bool from_host) { set_value(x > 0.5f, from_host); }
 
 }  // namespace zt1

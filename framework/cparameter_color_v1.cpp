@@ -13,10 +13,7 @@ cparameter_color_v1::cparameter_color_v1(std::weak_ptr<icomponent_v1> owner, std
     previous = current;
 }
 
-argb_color cparameter_color_v1::get_value()
-{
-    return get_descriptor().value.c;
-}
+argb_color cparameter_color_v1::get_value() { return get_descriptor().value.c; }
 
 void cparameter_color_v1::set_value(argb_color value, bool from_host)
 {

@@ -19,10 +19,7 @@ cparameter_continuous_v1::cparameter_continuous_v1(std::weak_ptr<icomponent_v1> 
     previous = current;
 }
 
-float cparameter_continuous_v1::get_value()
-{
-    return get_descriptor().value.f;
-}
+float cparameter_continuous_v1::get_value() { return get_descriptor().value.f; }
 
 void cparameter_continuous_v1::set_value(float value, bool from_host)
 {
@@ -31,10 +28,7 @@ void cparameter_continuous_v1::set_value(float value, bool from_host)
     cparameter_v1::set_descriptor(d, from_host);
 }
 
-float cparameter_continuous_v1::get_normalized()
-{
-    return continuous_normalized(get_descriptor());
-}
+float cparameter_continuous_v1::get_normalized() { return continuous_normalized(get_descriptor()); }
 
 void cparameter_continuous_v1::set_normalized(float x, bool from_host)
 {

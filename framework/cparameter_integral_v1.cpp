@@ -30,10 +30,7 @@ cparameter_integral_v1::cparameter_integral_v1(std::weak_ptr<icomponent_v1> owne
     previous = current;
 }
 
-std::int32_t cparameter_integral_v1::get_value()
-{
-    return get_descriptor().value.i;
-}
+std::int32_t cparameter_integral_v1::get_value() { return get_descriptor().value.i; }
 
 void cparameter_integral_v1::set_value(std::int32_t value, bool from_host)
 {

@@ -10,10 +10,7 @@ namespace zt1 {
 
 namespace {
 
-bool is_hex_digit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 void write_channel(std::ostream& out, float channel)
 {
@@ -22,8 +19,7 @@ void write_channel(std::ostream& out, float channel)
 
 }  // namespace
 
-cparameter_v1::cparameter_v1(std::weak_ptr<icomponent_v1> owner, std::string parameter_name,
-                             parameter_kind kind)
+cparameter_v1::cparameter_v1(std::weak_ptr<icomponent_v1> owner, std::string parameter_name, parameter_kind kind)
     : component(std::move(owner)), name(std::move(parameter_name)), id(name)
 {
     if (auto c = component.lock()) host = c->get_host();
@@ -36,20 +32,11 @@ bool cparameter_v1::query_interface(std::string interface_name, void** out)
     return answer_interface(this, cparameter_v1_id, interface_name, out);
 }
 
-std::string cparameter_v1::get_name()
-{
-    return name;
-}
+std::string cparameter_v1::get_name() { return name; }
 
-object_id cparameter_v1::get_id()
-{
-    return id;
-}
+object_id cparameter_v1::get_id() { return id; }
 
-parameter_kind cparameter_v1::get_kind()
-{
-    return current.kind;
-}
+parameter_kind cparameter_v1::get_kind() { return current.kind; }
 
 void cparameter_v1::set_enabled(bool on)
 {
@@ -58,15 +45,9 @@ void cparameter_v1::set_enabled(bool on)
     if (auto h = host.lock()) h->post_event(host_event(event_enabled_changed, id));
 }
 
-bool cparameter_v1::is_enabled()
-{
-    return enabled;
-}
+bool cparameter_v1::is_enabled() { return enabled; }
 
-parameter_descriptor cparameter_v1::get_descriptor()
-{
-    return current;
-}
+parameter_descriptor cparameter_v1::get_descriptor() { return current; }
 
 void cparameter_v1::set_descriptor(parameter_descriptor d, bool from_host)
 {
@@ -87,15 +68,9 @@ void cparameter_v1::set_descriptor(parameter_descriptor d, bool from_host)
     }
 }
 
-parameter_descriptor cparameter_v1::get_previous_descriptor()
-{
-    return previous;
-}
+parameter_descriptor cparameter_v1::get_previous_descriptor() { return previous; }
 
-bool cparameter_v1::has_changed()
-{
-    return values_differ(previous, current);
-}
+bool cparameter_v1::has_changed() { return values_differ(previous, current); }
 
 void cparameter_v1::reset_to_default()
 {
@@ -105,15 +80,9 @@ void cparameter_v1::reset_to_default()
     unmodified = true;
 }
 
-bool cparameter_v1::is_unmodified()
-{
-    return unmodified;
-}
+bool cparameter_v1::is_unmodified() { return unmodified; }
 
-bool cparameter_v1::has_default_value()
-{
-    return value_is_default(current);
-}
+bool cparameter_v1::has_default_value() { return value_is_default(current); }
 
 bool cparameter_v1::value_to_text(parameter_descriptor d, std::string& text, int precision)
 {
@@ -130,9 +99,7 @@ bool cparameter_v1::value_to_text(parameter_descriptor d, std::string& text, int
         clamp_value(current, d);
         out << d.value.i;
         break;
-    case parameter_kind_boolean:
-        out << (d.value.b != 0 ? "true" : "false");
-        break;
+    case parameter_kind_boolean: out << (d.value.b != 0 ? "true" : "false"); break;
     case parameter_kind_colour:
         out << '#' << std::hex << std::nouppercase;
         write_channel(out, d.value.c.a);
@@ -140,8 +107,7 @@ bool cparameter_v1::value_to_text(parameter_descriptor d, std::string& text, int
         write_channel(out, d.value.c.g);
         write_channel(out, d.value.c.b);
         break;
-    default:
-        break;
+    default: break;
     }
 
     if (out.good()) {
@@ -190,14 +156,10 @@ bool cparameter_v1::value_from_text(std::string text, parameter_descriptor& d)
         d.value.c.b = static_cast<float>(n & 255u) / 255.0f;
         return !in.fail();
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
-std::uint32_t cparameter_v1::get_flags()
-{
-    return 0;
-}
+std::uint32_t cparameter_v1::get_flags() { return 0; }
 
 }  // namespace zt1

@@ -16,36 +16,38 @@ namespace zt1 {
 namespace {
 
 constexpr REGSAM key_access = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;  // 0x2001F
-constexpr std::size_t url_buffer = 1024;   // characters, terminator included
-constexpr std::size_t path_buffer = 261;   // 260 and the terminator
+constexpr std::size_t url_buffer = 1024;                                      // characters, terminator included
+constexpr std::size_t path_buffer = 261;                                      // 260 and the terminator
 
-HKEY open_key(const std::string& path) {
+HKEY open_key(const std::string& path)
+{
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, key_access, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, key_access, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
         return nullptr;
     }
     return key;
 }
 
-void report(const std::string& operation, DWORD code) {
+void report(const std::string& operation, DWORD code)
+{
     char* text = nullptr;
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, LANG_NEUTRAL_USER_DEFAULT, reinterpret_cast<char*>(&text), 0,
-                                        nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, LANG_NEUTRAL_USER_DEFAULT, reinterpret_cast<char*>(&text), 0, nullptr);
     if (length != 0 && text != nullptr) {
         OutputDebugStringA(fmt::format("{0} failed: {1}", operation, text).c_str());
         LocalFree(text);
     } else {
-        OutputDebugStringA(fmt::format("{0} failed: error=0x{1:08x}. FormatMessage failed with {2}.\n", operation,
-                                       code, GetLastError())
+        OutputDebugStringA(fmt::format("{0} failed: error=0x{1:08x}. FormatMessage failed with {2}.\n", operation, code,
+                                       GetLastError())
                                .c_str());
     }
 }
 
 bool set_value(HKEY key, const std::string& name, DWORD type, const BYTE* data, DWORD size,
-               const std::string& operation) {
+               const std::string& operation)
+{
     if (name.empty()) return false;
     const LSTATUS status = RegSetValueExA(key, name.c_str(), 0, type, data, size);
     if (status != ERROR_SUCCESS) {
@@ -55,7 +57,8 @@ bool set_value(HKEY key, const std::string& name, DWORD type, const BYTE* data, 
     return true;
 }
 
-bool delete_value_in(HKEY key, const std::string& name) {
+bool delete_value_in(HKEY key, const std::string& name)
+{
     if (name.empty()) return false;
     const LSTATUS status = RegDeleteValueA(key, name.c_str());
     if (status != ERROR_SUCCESS) {
@@ -67,14 +70,16 @@ bool delete_value_in(HKEY key, const std::string& name) {
 
 // Reads a value of the required type into out (bytes or chars).
 template <typename Container>
-bool get_value(HKEY key, const std::string& name, DWORD required_type, Container& out) {
+bool get_value(HKEY key, const std::string& name, DWORD required_type, Container& out)
+{
     out.clear();
     if (name.empty()) return false;
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
     if (type != required_type) {
-        OutputDebugStringA(fmt::format("wrong type or empty value for {}, type={}, size={}.\n", name, type, size).c_str());
+        OutputDebugStringA(
+            fmt::format("wrong type or empty value for {}, type={}, size={}.\n", name, type, size).c_str());
         return false;
     }
     out.resize(size);
@@ -92,18 +97,21 @@ bool get_value(HKEY key, const std::string& name, DWORD required_type, Container
 
 // A string comes back without the terminating zero(s) that set_string
 // stores, so that a round trip returns what was written.
-bool get_string_value(HKEY key, const std::string& name, std::string& out) {
+bool get_string_value(HKEY key, const std::string& name, std::string& out)
+{
     if (!get_value(key, name, REG_SZ, out)) return false;
     while (!out.empty() && out.back() == '\0') out.pop_back();
     return true;
 }
 
-bool set_string_value(HKEY key, const std::string& name, const std::string& value) {
+bool set_string_value(HKEY key, const std::string& name, const std::string& value)
+{
     return set_value(key, name, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                      static_cast<DWORD>(value.size() + 1), "set string key ");
 }
 
-bool set_binary_value(HKEY key, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool set_binary_value(HKEY key, const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
     return set_value(key, name, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()), "set bytes key ");
 }
 
@@ -114,7 +122,8 @@ std::u16string label_yes;
 std::u16string label_no;
 HHOOK label_hook = nullptr;
 
-LRESULT relabel_hook(int code, WPARAM wparam, LPARAM lparam) {
+LRESULT relabel_hook(int code, WPARAM wparam, LPARAM lparam)
+{
     if (code == HCBT_ACTIVATE) {
         HWND box = reinterpret_cast<HWND>(wparam);
         HWND yes = GetDlgItem(box, IDYES);
@@ -133,50 +142,59 @@ LRESULT relabel_hook(int code, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-cutils_win32::cutils_win32(const std::string& vendor, const std::string& product) {
+cutils_win32::cutils_win32(const std::string& vendor, const std::string& product)
+{
     vendor_key_ = open_key("SOFTWARE\\" + vendor + "\\OrganizationDefaults");
     product_key_ = open_key("SOFTWARE\\" + vendor + "\\" + product);
 }
 
-cutils_win32::~cutils_win32() {
+cutils_win32::~cutils_win32()
+{
     if (vendor_key_ != nullptr) RegCloseKey(vendor_key_);
     if (product_key_ != nullptr) RegCloseKey(product_key_);
 }
 
-bool cutils_win32::set_binary(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool cutils_win32::set_binary(const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
     return set_binary_value(product_key_, name, bytes);
 }
 
-bool cutils_win32::get_binary(const std::string& name, std::vector<std::uint8_t>& out) {
+bool cutils_win32::get_binary(const std::string& name, std::vector<std::uint8_t>& out)
+{
     return get_value(product_key_, name, REG_BINARY, out);
 }
 
 bool cutils_win32::delete_value(const std::string& name) { return delete_value_in(product_key_, name); }
 
-bool cutils_win32::set_string(const std::string& name, const std::string& value) {
+bool cutils_win32::set_string(const std::string& name, const std::string& value)
+{
     return set_string_value(product_key_, name, value);
 }
 
-bool cutils_win32::get_string(const std::string& name, std::string& out) {
+bool cutils_win32::get_string(const std::string& name, std::string& out)
+{
     return get_string_value(product_key_, name, out);
 }
 
-bool cutils_win32::set_vendor_binary(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool cutils_win32::set_vendor_binary(const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
     return set_binary_value(vendor_key_, name, bytes);
 }
 
-bool cutils_win32::get_vendor_binary(const std::string& name, std::vector<std::uint8_t>& out) {
+bool cutils_win32::get_vendor_binary(const std::string& name, std::vector<std::uint8_t>& out)
+{
     return get_value(vendor_key_, name, REG_BINARY, out);
 }
 
 bool cutils_win32::delete_vendor_value(const std::string& name) { return delete_value_in(vendor_key_, name); }
 
-bool cutils_win32::set_vendor_uint32(const std::string& name, std::uint32_t value) {
-    return set_value(vendor_key_, name, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4,
-                     "set vendor uint32 key ");
+bool cutils_win32::set_vendor_uint32(const std::string& name, std::uint32_t value)
+{
+    return set_value(vendor_key_, name, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4, "set vendor uint32 key ");
 }
 
-bool cutils_win32::get_vendor_uint32(const std::string& name, std::uint32_t& out) {
+bool cutils_win32::get_vendor_uint32(const std::string& name, std::uint32_t& out)
+{
     if (name.empty()) return false;
     DWORD size = 0;
     if (RegQueryValueExA(vendor_key_, name.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return false;
@@ -194,16 +212,19 @@ bool cutils_win32::get_vendor_uint32(const std::string& name, std::uint32_t& out
     return true;
 }
 
-bool cutils_win32::set_vendor_string(const std::string& name, const std::string& value) {
+bool cutils_win32::set_vendor_string(const std::string& name, const std::string& value)
+{
     return set_string_value(vendor_key_, name, value);
 }
 
-bool cutils_win32::get_vendor_string(const std::string& name, std::string& out) {
+bool cutils_win32::get_vendor_string(const std::string& name, std::string& out)
+{
     return get_string_value(vendor_key_, name, out);
 }
 
 bool cutils_win32::message_box(HWND parent, const std::string& caption, const std::string& text,
-                               const std::string& button1, const std::string& button2) {
+                               const std::string& button1, const std::string& button2)
+{
     const bool one_button = button2.empty() && button1 == "OK";
     // A question that cannot be asked has not been agreed to.
     const bool not_shown = one_button;
@@ -227,11 +248,13 @@ bool cutils_win32::message_box(HWND parent, const std::string& caption, const st
 }
 
 bool cutils_win32::message_box_ok(HWND parent, const std::string& caption, const std::string& text,
-                                  const std::string& button2) {
+                                  const std::string& button2)
+{
     return message_box(parent, caption, text, "OK", button2);
 }
 
-bool cutils_win32::load_resource(const std::string& name, std::vector<std::uint8_t>& out) {
+bool cutils_win32::load_resource(const std::string& name, std::vector<std::uint8_t>& out)
+{
     out.clear();
     HRSRC found = FindResourceA(module_instance, name.c_str(), RT_RCDATA);
     if (found == nullptr) return false;
@@ -247,31 +270,36 @@ bool cutils_win32::load_resource(const std::string& name, std::vector<std::uint8
     return true;
 }
 
-void cutils_win32::open_url(const std::string& url) {
+void cutils_win32::open_url(const std::string& url)
+{
     if (url.empty()) return;
     std::u16string wide;
     if (!utf8_to_utf16(url, wide) || wide.size() + 1 > url_buffer) return;
     ShellExecuteW(nullptr, u"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-bool cutils_win32::is_main_thread() {
+bool cutils_win32::is_main_thread()
+{
     static const DWORD main_thread = GetCurrentThreadId();
     return GetCurrentThreadId() == main_thread;
 }
 
-bool cutils_win32::create_directory(const std::string& path) {
+bool cutils_win32::create_directory(const std::string& path)
+{
     if (path.empty()) return false;
     std::u16string wide;
     if (!utf8_to_utf16(path, wide) || wide.size() + 1 > path_buffer) return false;
     return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
 }
 
-const std::string& cutils_win32::get_path_separator() {
+const std::string& cutils_win32::get_path_separator()
+{
     static const std::string separator = "/";
     return separator;
 }
 
-void cutils_win32::get_screen_size(HWND window, int& width, int& height) {
+void cutils_win32::get_screen_size(HWND window, int& width, int& height)
+{
     if (window != nullptr) {
         MONITORINFO info;
         if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info)) {
@@ -284,7 +312,8 @@ void cutils_win32::get_screen_size(HWND window, int& width, int& height) {
     height = GetSystemMetrics(SM_CYSCREEN);
 }
 
-std::string cutils_win32::get_appdata_folder() {
+std::string cutils_win32::get_appdata_folder()
+{
     std::string base;
     if (const char* appdata = std::getenv("APPDATA"); appdata != nullptr && appdata[0] != '\0') {
         base = appdata;
@@ -306,7 +335,8 @@ std::string cutils_win32::get_appdata_folder() {
 }
 
 bool cutils_win32::list_folder(const std::string& path, std::vector<std::string>* folders,
-                               std::vector<std::string>* files, bool with_path) {
+                               std::vector<std::string>* files, bool with_path)
+{
     if (path.empty() || (folders == nullptr && files == nullptr)) return false;
     if (folders != nullptr) folders->clear();
     if (files != nullptr) files->clear();
@@ -324,7 +354,8 @@ bool cutils_win32::list_folder(const std::string& path, std::vector<std::string>
     return error == ERROR_NO_MORE_FILES;
 }
 
-double cutils_win32::get_ui_scale() {
+double cutils_win32::get_ui_scale()
+{
     if (!IsProcessDPIAware()) return 1.0;
     HDC dc = GetDC(nullptr);
     if (dc == nullptr) return 1.0;
@@ -334,7 +365,8 @@ double cutils_win32::get_ui_scale() {
     return ui_scale_for_dpi(x, y);
 }
 
-double ui_scale_for_dpi(int dpi_x, int dpi_y) {
+double ui_scale_for_dpi(int dpi_x, int dpi_y)
+{
     const double s = (dpi_x + dpi_y) * 0.5 / 96;
     if (s <= 1) return 1.0;
     if (s <= 1.25) return 1.25;

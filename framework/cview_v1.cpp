@@ -20,10 +20,7 @@ cview_v1::~cview_v1()
     if (window_ && window_->is_open()) window_->close();
 }
 
-bool cview_v1::query_interface(std::string name, void** out)
-{
-    return answer_interface(this, cview_v1_id, name, out);
-}
+bool cview_v1::query_interface(std::string name, void** out) { return answer_interface(this, cview_v1_id, name, out); }
 
 view_size cview_v1::preferred_size_for_screen(int screen_width, int screen_height)
 {
@@ -75,10 +72,7 @@ void cview_v1::close()
     if (window_ && window_->is_open()) window_->close();
 }
 
-bool cview_v1::is_open()
-{
-    return window_ && window_->get_view_parent() != nullptr && window_->is_open();
-}
+bool cview_v1::is_open() { return window_ && window_->get_view_parent() != nullptr && window_->is_open(); }
 
 bool cview_v1::idle()
 {
@@ -165,15 +159,9 @@ void cview_v1::update_all_parameters(bool from_host)
         update_parameter(owner->get_parameter_by_index(i), from_host);
 }
 
-void cview_v1::add_parameter_change_listener(iparameter_change_listener_v1* listener)
-{
-    listeners.insert(listener);
-}
+void cview_v1::add_parameter_change_listener(iparameter_change_listener_v1* listener) { listeners.insert(listener); }
 
-void cview_v1::remove_parameter_change_listener(iparameter_change_listener_v1* listener)
-{
-    listeners.erase(listener);
-}
+void cview_v1::remove_parameter_change_listener(iparameter_change_listener_v1* listener) { listeners.erase(listener); }
 
 void cview_v1::record_edit_step(VSTGUI::CControl* control, bool advance)
 {

@@ -71,8 +71,7 @@ private:
     };
 
     void record_edit_step(VSTGUI::CControl* control, bool advance);
-    void keep_value(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
-                    bool from_host);
+    void keep_value(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value, bool from_host);
     void forget_kept_value(object_id id);
     void forget_kept_values();
     void show_kept_values();

@@ -32,8 +32,7 @@ struct host_event {
     host_event(host_event_type t, object_id i, std::shared_ptr<image> source = nullptr,
                std::shared_ptr<image> result = nullptr)
         : type(t), id(i), first(source), second(result)
-    {
-    }
+    {}
 };
 
 }  // namespace zt1

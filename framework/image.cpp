@@ -41,29 +41,32 @@ argb read_pixel(const std::uint8_t* p)
     if constexpr (F == argb_8bit || F == rgba_8bit) {
         float v[4];
         for (int i = 0; i < 4; ++i) v[i] = static_cast<float>(p[i]) / 255.0f;
-        if constexpr (F == argb_8bit) return {v[0], v[1], v[2], v[3]};
-        else return {v[3], v[0], v[1], v[2]};
+        if constexpr (F == argb_8bit)
+            return {v[0], v[1], v[2], v[3]};
+        else
+            return {v[3], v[0], v[1], v[2]};
     } else if constexpr (F == argb_float || F == rgba_float) {
         float v[4];
         std::memcpy(v, p, sizeof v);
         for (float& c : v) c = finite_channel(c);
-        if constexpr (F == argb_float) return {v[0], v[1], v[2], v[3]};
-        else return {v[3], v[0], v[1], v[2]};
+        if constexpr (F == argb_float)
+            return {v[0], v[1], v[2], v[3]};
+        else
+            return {v[3], v[0], v[1], v[2]};
     } else {
         std::uint16_t s[4];
         std::memcpy(s, p, sizeof s);
         float v[4];
         for (int i = 0; i < 4; ++i) v[i] = static_cast<float>(s[i]) / 32767.0f;
-        if constexpr (F == rgba_16bit) return {v[3], v[0], v[1], v[2]};
-        else return {v[0], v[1], v[2], v[3]};
+        if constexpr (F == rgba_16bit)
+            return {v[3], v[0], v[1], v[2]};
+        else
+            return {v[0], v[1], v[2], v[3]};
     }
 }
 
 // Box start of destination index i: trunc(i * step) in single precision.
-std::size_t box_edge(std::size_t i, float step)
-{
-    return static_cast<std::size_t>(static_cast<float>(i) * step);
-}
+std::size_t box_edge(std::size_t i, float step) { return static_cast<std::size_t>(static_cast<float>(i) * step); }
 
 template <image_format F>
 void downscale_boxes(const image& source, image& result, float sx, float sy)
@@ -123,10 +126,7 @@ void image::release()
     data = nullptr;
 }
 
-bool image::has_pixels() const
-{
-    return data != nullptr && width > 0 && height > 0 && is_image_format(format);
-}
+bool image::has_pixels() const { return data != nullptr && width > 0 && height > 0 && is_image_format(format); }
 
 void image::make_empty()
 {
@@ -153,8 +153,7 @@ void image::copy_from(const image& source)
     const std::uint32_t src_bottom_up = source.bottom_up;
 
     std::uint8_t* old = nullptr;
-    if (!owns_data || !data || data == src || width != src_width || height != src_height ||
-        format != src_format) {
+    if (!owns_data || !data || data == src || width != src_width || height != src_height || format != src_format) {
         if (owns_data) old = data;
         data = nullptr;
         width = src_width;

@@ -23,17 +23,13 @@ constexpr std::size_t image_bytes_per_pixel(std::int32_t format)
 {
     switch (format) {
     case argb_8bit:
-    case rgba_8bit:
-        return 4;
+    case rgba_8bit: return 4;
     case argb_16bit:
     case argb_15bit:
-    case rgba_16bit:
-        return 8;
+    case rgba_16bit: return 8;
     case argb_float:
-    case rgba_float:
-        return 16;
-    default:
-        return 0;
+    case rgba_float: return 16;
+    default: return 0;
     }
 }
 

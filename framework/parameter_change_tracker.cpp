@@ -47,8 +47,7 @@ void parameter_change_tracker::track(icomponent_v1& component, const host_event&
             enabled[at] = on;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -24,10 +24,7 @@ bool simd_supported(simd_level level)
 #endif
 }
 
-simd_level active_simd()
-{
-    return chosen().load(std::memory_order_relaxed);
-}
+simd_level active_simd() { return chosen().load(std::memory_order_relaxed); }
 
 bool use_simd(simd_level level)
 {

@@ -11,9 +11,6 @@ std::int32_t language_of_locale(std::uint32_t lcid)
     return PRIMARYLANGID(LANGIDFROMLCID(lcid)) == 7 ? language_german : language_english;
 }
 
-std::int32_t thread_language()
-{
-    return language_of_locale(GetThreadLocale());
-}
+std::int32_t thread_language() { return language_of_locale(GetThreadLocale()); }
 
 }  // namespace zt1

@@ -6,7 +6,8 @@ namespace zt1 {
 
 window::~window() { close(); }
 
-void window::close() {
+void window::close()
+{
     if (native_handle_ == nullptr || !IsWindow(native_handle_)) return;
     HWND handle = native_handle_;
     native_handle_ = nullptr;
@@ -21,7 +22,8 @@ void window::close() {
 
 bool window::is_open() { return native_handle_ != nullptr && IsWindow(native_handle_); }
 
-bool window::pump_messages() {
+bool window::pump_messages()
+{
     if (GetCurrentThreadId() != owner_thread_id_) return false;
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

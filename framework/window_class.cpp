@@ -19,7 +19,8 @@ constexpr DWORD window_style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
 
 }  // namespace
 
-window_class::window_class(std::string icon_name) {
+window_class::window_class(std::string icon_name)
+{
     if (!icon_name.empty()) icon_name += ".ico";
     if (instance_count++ > 0) return;
     class_name = fmt::format("zt_window{:016X}", reinterpret_cast<std::uintptr_t>(module_instance));
@@ -32,13 +33,15 @@ window_class::window_class(std::string icon_name) {
     RegisterClassA(&wc);
 }
 
-window_class::~window_class() {
+window_class::~window_class()
+{
     if (--instance_count == 0) UnregisterClassA(class_name.c_str(), module_instance);
 }
 
 const std::string& window_class::get_class_name() { return class_name; }
 
-std::shared_ptr<window> window_class::create_window(view_size size, std::string title, HWND parent) {
+std::shared_ptr<window> window_class::create_window(view_size size, std::string title, HWND parent)
+{
     auto result = std::make_shared<window>();
     RECT rect{0, 0, size.width - 1, size.height - 1};
     AdjustWindowRectEx(&rect, window_style, FALSE, 0);
@@ -67,7 +70,8 @@ std::shared_ptr<window> window_class::create_window(view_size size, std::string 
     return result;
 }
 
-window_class* get_window_class(std::string icon_name) {
+window_class* get_window_class(std::string icon_name)
+{
     static window_class instance(std::move(icon_name));
     return &instance;
 }

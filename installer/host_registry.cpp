@@ -13,13 +13,11 @@ class open_key {
 public:
     explicit open_key(const std::u16string& path)
     {
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS)
-            key_ = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS) key_ = nullptr;
     }
     ~open_key()
     {
-        if (key_)
-            RegCloseKey(key_);
+        if (key_) RegCloseKey(key_);
     }
     open_key(const open_key&) = delete;
     open_key& operator=(const open_key&) = delete;
@@ -47,12 +45,11 @@ std::vector<std::u16string> list_host_versions(std::u16string_view host)
 {
     std::vector<std::u16string> versions;
     open_key key(make_host_registry_key(host));
-    if (!key.get())
-        return versions;
+    if (!key.get()) return versions;
 
     DWORD count = 0;
-    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr) != ERROR_SUCCESS)
         return versions;
 
     WCHAR name[max_key_name_length + 1];
@@ -62,8 +59,7 @@ std::vector<std::u16string> list_host_versions(std::u16string_view host)
         if (RegEnumKeyExW(key.get(), index, name, &capacity, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             continue;
         std::u16string version(name, capacity);
-        if (version == u"CurrentVersion")
-            continue;
+        if (version == u"CurrentVersion") continue;
         versions.push_back(std::move(version));
     }
     return versions;
@@ -75,8 +71,7 @@ std::u16string read_plugin_install_path(std::u16string_view host, std::u16string
     path += u'\\';
     path += version;
     open_key key(path);
-    if (!key.get())
-        return {};
+    if (!key.get()) return {};
 
     std::u16string buffer(max_value_bytes / sizeof(WCHAR) + 1, u'\0');
     DWORD size = max_value_bytes;
@@ -85,8 +80,7 @@ std::u16string read_plugin_install_path(std::u16string_view host, std::u16string
         return {};
     std::size_t length = std::min<std::size_t>(size / sizeof(WCHAR), buffer.size());
     buffer.resize(length);
-    if (auto end = buffer.find(u'\0'); end != std::u16string::npos)
-        buffer.resize(end);
+    if (auto end = buffer.find(u'\0'); end != std::u16string::npos) buffer.resize(end);
     return buffer;
 }
 

@@ -14,8 +14,7 @@ std::locale console_locale()
     for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
         try {
             return std::locale(name);
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
     }
     return std::locale::classic();
 }

@@ -24,8 +24,7 @@ std::optional<std::u16string> get_module_directory(std::wostream& out, const mod
     }
     std::u16string path(buffer, length);
     auto last = path.rfind(path_separator);
-    if (last == std::u16string::npos)
-        return path;
+    if (last == std::u16string::npos) return path;
     return path.substr(0, last);
 }
 

@@ -45,8 +45,8 @@ std::optional<command_line> parse_arguments(const std::vector<std::u16string>& a
                 return std::nullopt;
             }
         } else if (!result.plugin.empty()) {
-            err << L"You can only specify one plugin at a time. You already specified "
-                << to_stream_text(result.plugin) << std::endl;
+            err << L"You can only specify one plugin at a time. You already specified " << to_stream_text(result.plugin)
+                << std::endl;
             return std::nullopt;
         } else {
             result.plugin = argument;
@@ -59,8 +59,7 @@ std::optional<command_line> parse_arguments(const std::vector<std::u16string>& a
     // The name is appended to every folder: a path would reach files outside
     // the plug-in folders, with the caller's (often administrator) rights.
     if (!is_plain_file_name(result.plugin)) {
-        err << L"The plugin must be a plain file name without a folder, not " << quoted(result.plugin)
-            << std::endl;
+        err << L"The plugin must be a plain file name without a folder, not " << quoted(result.plugin) << std::endl;
         return std::nullopt;
     }
     return result;
@@ -72,14 +71,12 @@ location_set find_plugin_locations(std::wostream& out)
     for (auto host : host_names) {
         auto versions = list_host_versions(host);
         out << L"Detected " << to_stream_text(host) << L" Versions: [";
-        for (std::size_t i = 0; i < versions.size(); ++i)
-            out << (i ? L", " : L"") << quoted(versions[i]);
+        for (std::size_t i = 0; i < versions.size(); ++i) out << (i ? L", " : L"") << quoted(versions[i]);
         out << L"]" << std::endl;
 
         for (const auto& version : versions) {
             auto folder = read_plugin_install_path(host, version);
-            if (!folder.empty())
-                locations.insert(without_trailing_separator(folder));
+            if (!folder.empty()) locations.insert(without_trailing_separator(folder));
         }
     }
     out << L"Detected Plugin Locations: {";
@@ -96,15 +93,12 @@ location_set find_plugin_locations(std::wostream& out)
 std::wstring system_message(DWORD error)
 {
     WCHAR* text = nullptr;
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                      FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                  nullptr, error, LANG_NEUTRAL_USER_DEFAULT, reinterpret_cast<WCHAR*>(&text), 0,
-                                  nullptr);
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                       nullptr, error, LANG_NEUTRAL_USER_DEFAULT, reinterpret_cast<WCHAR*>(&text), 0, nullptr);
     std::wstring message;
-    if (length != 0 && text)
-        message = to_stream_text(std::u16string_view(text, length));
-    if (text)
-        LocalFree(text);
+    if (length != 0 && text) message = to_stream_text(std::u16string_view(text, length));
+    if (text) LocalFree(text);
     return message;
 }
 
@@ -128,8 +122,7 @@ bool install(std::wostream& out, const std::u16string& plugin, const std::u16str
     for (const auto& location : locations) {
         out << L"Installing " << to_stream_text(plugin) << L" to " << to_stream_text(location);
         std::u16string target = append_path_separator(location) + plugin;
-        if (report_outcome(out, CopyFileW(source.c_str(), target.c_str(), FALSE)) != ERROR_SUCCESS)
-            all_copied = false;
+        if (report_outcome(out, CopyFileW(source.c_str(), target.c_str(), FALSE)) != ERROR_SUCCESS) all_copied = false;
     }
     return all_copied;
 }
@@ -155,22 +148,20 @@ int run_plugdrop(const std::vector<std::u16string>& arguments, std::wostream& ou
 {
     print_banner(out);
     auto command = parse_arguments(arguments, err);
-    if (!command)
-        return exit_usage_error;
+    if (!command) return exit_usage_error;
 
     bool installing = command->mode == run_mode::install;
     out << (installing ? L"Starting in Installer mode" : L"Starting in Uninstaller mode") << std::endl;
 
     auto own_folder = get_module_directory(out, settings.read_module_path);
     // Without its own folder an install has no source; an uninstall needs none.
-    if (installing && !own_folder)
-        return exit_operation_failed;
+    if (installing && !own_folder) return exit_operation_failed;
 
     registry_folder_scope registry(settings.registry_folder);
     location_set locations = find_plugin_locations(out);
 
-    bool succeeded = installing ? install(out, command->plugin, *own_folder, locations)
-                                : uninstall(out, command->plugin, locations);
+    bool succeeded =
+        installing ? install(out, command->plugin, *own_folder, locations) : uninstall(out, command->plugin, locations);
     return succeeded ? exit_success : exit_operation_failed;
 }
 

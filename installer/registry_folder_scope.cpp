@@ -11,18 +11,15 @@ constexpr const char* registry_folder_variable = "LUMIVEX_REGISTRY_DIR";
 
 registry_folder_scope::registry_folder_scope(const std::string& folder)
 {
-    if (folder.empty())
-        return;
-    if (const char* value = std::getenv(registry_folder_variable))
-        previous_ = value;
+    if (folder.empty()) return;
+    if (const char* value = std::getenv(registry_folder_variable)) previous_ = value;
     setenv(registry_folder_variable, folder.c_str(), 1);
     active_ = true;
 }
 
 registry_folder_scope::~registry_folder_scope()
 {
-    if (!active_)
-        return;
+    if (!active_) return;
     if (previous_)
         setenv(registry_folder_variable, previous_->c_str(), 1);
     else

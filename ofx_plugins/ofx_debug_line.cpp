@@ -4,9 +4,6 @@
 
 namespace zt1 {
 
-void ofx_write_debug_text(const std::string& text)
-{
-    OutputDebugStringA(text.c_str());
-}
+void ofx_write_debug_text(const std::string& text) { OutputDebugStringA(text.c_str()); }
 
 }  // namespace zt1

@@ -45,9 +45,7 @@ void define_component_parameter(OfxParamSetHandle set, const std::shared_ptr<ipa
         props->propSetInt(p, kOfxParamPropDisplayMin, 0, d.min.i);
         props->propSetInt(p, kOfxParamPropDisplayMax, 0, d.max.i);
         break;
-    case parameter_kind_boolean:
-        props->propSetInt(p, kOfxParamPropDefault, 0, d.default_value.b);
-        break;
+    case parameter_kind_boolean: props->propSetInt(p, kOfxParamPropDefault, 0, d.default_value.b); break;
     case parameter_kind_colour: {
         const argb_color& c = d.default_value.c;
         const double rgba[4] = {c.r, c.g, c.b, c.a};

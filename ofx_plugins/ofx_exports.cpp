@@ -17,10 +17,7 @@ constexpr int wrapper_version = 4;
 
 extern "C" {
 
-LUMIVEX_EXPORT int OfxGetNumberOfPlugins(void)
-{
-    return 1;
-}
+LUMIVEX_EXPORT int OfxGetNumberOfPlugins(void) { return 1; }
 
 LUMIVEX_EXPORT OfxPlugin* OfxGetPlugin(int nth)
 {

@@ -21,9 +21,6 @@ const OfxInteractSuiteV1* ofx_interact_suite = nullptr;
 
 std::uint32_t ofx_process_id = 0;
 
-void ofx_set_host(OfxHost* host)
-{
-    plugin_host = host;
-}
+void ofx_set_host(OfxHost* host) { plugin_host = host; }
 
 }  // namespace zt1

@@ -11,35 +11,19 @@ namespace zt1 {
 
 ofx_host_interface::ofx_host_interface(std::weak_ptr<icomponent_v1> owner)
     : chost_v1(std::move(owner)), host_kind(host_kind_openfx), host_version{0, 0, 0, 0}, host_name("OFX Host")
-{
-}
+{}
 
 ofx_host_interface::~ofx_host_interface() = default;
 
-std::int32_t ofx_host_interface::get_host_kind()
-{
-    return host_kind;
-}
+std::int32_t ofx_host_interface::get_host_kind() { return host_kind; }
 
-std::string ofx_host_interface::get_vendor()
-{
-    return "OFX";
-}
+std::string ofx_host_interface::get_vendor() { return "OFX"; }
 
-std::string ofx_host_interface::get_name()
-{
-    return host_name;
-}
+std::string ofx_host_interface::get_name() { return host_name; }
 
-version_info ofx_host_interface::get_version()
-{
-    return host_version;
-}
+version_info ofx_host_interface::get_version() { return host_version; }
 
-std::int32_t ofx_host_interface::get_language()
-{
-    return thread_language();
-}
+std::int32_t ofx_host_interface::get_language() { return thread_language(); }
 
 bool ofx_host_interface::get_parent_window(HWND& out)
 {
@@ -55,9 +39,6 @@ void ofx_host_interface::post_event(host_event event)
     chost_v1::post_event(std::move(event));
 }
 
-std::int32_t ofx_host_interface::pop_changed_parameter()
-{
-    return changes.pop_changed();
-}
+std::int32_t ofx_host_interface::pop_changed_parameter() { return changes.pop_changed(); }
 
 }  // namespace zt1

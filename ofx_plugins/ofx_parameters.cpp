@@ -81,8 +81,7 @@ void ofx_read_param(const std::shared_ptr<iparameter_v1>& parameter, OfxParamHan
             typed->set_value({narrow_to_float(a), narrow_to_float(r), narrow_to_float(g), narrow_to_float(b)}, true);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -96,7 +95,8 @@ OfxStatus ofx_write_changed_params(OfxImageEffectHandle effect, const std::share
     for (std::int32_t index = host->pop_changed_parameter(); index != -1; index = host->pop_changed_parameter()) {
         auto parameter = component->get_parameter_by_index(index);
         if (!parameter) continue;
-        if (OfxParamHandle handle = host_parameter(set, parameter->get_name())) ofx_write_param(parameter, handle, time);
+        if (OfxParamHandle handle = host_parameter(set, parameter->get_name()))
+            ofx_write_param(parameter, handle, time);
     }
     return kOfxStatOK;
 }

@@ -62,8 +62,7 @@ void ofx_preview_state::ask_stop()
 
 ofx_preview_worker_thread::ofx_preview_worker_thread(ofx_preview_state& state)
     : state_(state), thread_([&state] { ofx_preview_worker(state); })
-{
-}
+{}
 
 ofx_preview_worker_thread::~ofx_preview_worker_thread()
 {
@@ -126,16 +125,16 @@ void ofx_preview_worker(ofx_preview_state& state)
                 {
                     std::lock_guard lock(state.queue_mutex);
                     ofx_image_set& shown = state.reduced && state.reduced_set.complete() ? state.reduced_set
-                                           : state.full                                      ? state.full_set
-                                                                                             : *chosen;
+                                           : state.full                                  ? state.full_set
+                                                                                         : *chosen;
                     std::shared_ptr<image> display = display_copy(shown, *result);
                     auto host = state.host;
-                    state.tasks.emplace_back([host, source, display] { ofx_post_preview_result(host, source, display); });
+                    state.tasks.emplace_back(
+                        [host, source, display] { ofx_post_preview_result(host, source, display); });
                 }
                 if (state.window) PostMessageA(state.window, WM_NULL, 0, 0);
                 if (full_pass && !state.reduced_set.complete()) {
-                    const ofx_reduction r =
-                        ofx_reduce_preview((t1 - t0) / 1000000, source->width, source->height);
+                    const ofx_reduction r = ofx_reduce_preview((t1 - t0) / 1000000, source->width, source->height);
                     if (r.share_full) {
                         state.reduced_set = state.full_set;
                     } else {

@@ -4,9 +4,6 @@
 
 namespace zt1 {
 
-icomponent_v1* ofx_create_component()
-{
-    return create_ccomponent();
-}
+icomponent_v1* ofx_create_component() { return create_ccomponent(); }
 
 }  // namespace zt1

@@ -42,7 +42,8 @@ std::size_t ofx_read_float_avx2(const unsigned char* from, float* to, std::size_
 {
     std::size_t i = 0;
     for (; i + 2 <= count; i += 2)
-        _mm256_storeu_ps(to + 4 * i, rgba_to_argb(clamped(_mm256_loadu_ps(reinterpret_cast<const float*>(from + 16 * i)))));
+        _mm256_storeu_ps(to + 4 * i,
+                         rgba_to_argb(clamped(_mm256_loadu_ps(reinterpret_cast<const float*>(from + 16 * i)))));
     return i;
 }
 
@@ -53,7 +54,8 @@ std::size_t ofx_read_short_avx2(const unsigned char* from, float* to, std::size_
     for (; i + 4 <= count; i += 4) {
         const unsigned char* p = from + 8 * i;
         store_two(to + 4 * i, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), top);
-        store_two(to + 4 * i + 8, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16))), top);
+        store_two(to + 4 * i + 8, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16))),
+                  top);
     }
     return i;
 }

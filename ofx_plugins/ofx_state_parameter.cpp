@@ -76,7 +76,8 @@ OfxStatus ofx_store_state(OfxImageEffectHandle effect, const std::shared_ptr<ico
     if (OfxStatus s = state_handle(effect, handle); s != kOfxStatOK) return s;
     const std::string text = ofx_base64_encode(component->get_state());
     const OfxStatus status = ofx_parameter_suite->paramSetValue(handle, text.c_str());
-    if (status != kOfxStatOK) ofx_debug_line("Writing parameter {0} failed with status {1}", ofx_state_parameter_name, status);
+    if (status != kOfxStatOK)
+        ofx_debug_line("Writing parameter {0} failed with status {1}", ofx_state_parameter_name, status);
     return status;
 }
 

@@ -27,8 +27,7 @@ void ps_init_call_context(ps_call_context& context)
 void ps_ensure_parameters_handle(ps_call_context& context)
 {
     FilterRecord* record = context.filter_record;
-    if (record->parameters != nullptr)
-        return;
+    if (record->parameters != nullptr) return;
     Handle h = record->handleProcs && record->handleProcs->newProc ? record->handleProcs->newProc(1) : nullptr;
     if (h == nullptr || *h == nullptr) {
         *context.result = memFullErr;
@@ -47,8 +46,7 @@ bool ps_show_dialog(const ps_call_context& context)
 void ps_set_show_dialog(ps_call_context& context, bool show)
 {
     const Handle h = context.filter_record->parameters;
-    if (h != nullptr && *h != nullptr)
-        **h = show ? 1 : 0;
+    if (h != nullptr && *h != nullptr) **h = show ? 1 : 0;
 }
 
 }  // namespace zt1

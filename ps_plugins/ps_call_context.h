@@ -11,7 +11,7 @@
 namespace zt1 {
 
 struct ps_call_context {
-    std::int16_t* result;  // of the current call
+    std::int16_t* result;         // of the current call
     FilterRecord* filter_record;  // of the current call
     ReadImageDocumentDesc* document_info;
     float scale;

@@ -38,8 +38,7 @@ ps_host_interface* ps_get_host_interface(icomponent_v1& component)
 {
     auto host = component.get_host();
     void* out = nullptr;
-    if (!host || !host->query_interface("ps_host_interface", &out))
-        return nullptr;
+    if (!host || !host->query_interface("ps_host_interface", &out)) return nullptr;
     return static_cast<ps_host_interface*>(out);
 }
 

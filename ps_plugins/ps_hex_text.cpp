@@ -7,12 +7,9 @@ namespace {
 
 std::uint8_t digit_value(char c)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<std::uint8_t>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<std::uint8_t>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<std::uint8_t>(c - 'A' + 10);
+    if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
     return 0;
 }
 
@@ -20,17 +17,13 @@ std::uint8_t digit_value(char c)
 
 Handle ps_hex_encode(const HandleProcs& procs, const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.empty() || !procs.newProc || !procs.lockProc || !procs.unlockProc)
-        return nullptr;
-    if (bytes.size() > (static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - 1) / 2)
-        return nullptr;
+    if (bytes.empty() || !procs.newProc || !procs.lockProc || !procs.unlockProc) return nullptr;
+    if (bytes.size() > (static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - 1) / 2) return nullptr;
     Handle h = procs.newProc(static_cast<std::int32_t>(2 * bytes.size() + 1));
-    if (!h)
-        return nullptr;
+    if (!h) return nullptr;
     Ptr p = procs.lockProc(h, false);
     if (!p) {
-        if (procs.disposeProc)
-            procs.disposeProc(h);
+        if (procs.disposeProc) procs.disposeProc(h);
         return nullptr;
     }
     static constexpr char digits[] = "0123456789abcdef";
@@ -45,17 +38,13 @@ Handle ps_hex_encode(const HandleProcs& procs, const std::vector<std::uint8_t>& 
 
 bool ps_hex_decode(const HandleProcs& procs, Handle text, std::vector<std::uint8_t>& bytes)
 {
-    if (!text || !procs.getSizeProc || !procs.lockProc || !procs.unlockProc)
-        return false;
+    if (!text || !procs.getSizeProc || !procs.lockProc || !procs.unlockProc) return false;
     const std::int32_t size = procs.getSizeProc(text);
-    if (size <= 0)
-        return false;
+    if (size <= 0) return false;
     Ptr p = procs.lockProc(text, false);
-    if (!p)
-        return false;
+    if (!p) return false;
     std::size_t n = static_cast<std::size_t>(size);
-    if (p[n - 1] == 0)
-        --n;
+    if (p[n - 1] == 0) --n;
     if (n == 0 || n % 2 != 0) {
         procs.unlockProc(text);
         return false;

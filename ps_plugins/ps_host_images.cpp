@@ -24,8 +24,7 @@ const band_runner ps_band_runner{hardware_threads(), {8, 0, 0, 65536}};
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t a, std::size_t b, std::size_t c)
 {
     const std::size_t max = std::numeric_limits<std::size_t>::max();
-    if (a == 0 || b == 0 || c == 0 || a > max / b || a * b > max / c)
-        return nullptr;
+    if (a == 0 || b == 0 || c == 0 || a > max / b || a * b > max / c) return nullptr;
     return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[a * b * c]());
 }
 
@@ -34,25 +33,19 @@ int component_of_channel(std::int16_t type)
 {
     switch (type) {
     case 1:
-    case 5:
-        return 1;
+    case 5: return 1;
     case 2:
-    case 6:
-        return 2;
+    case 6: return 2;
     case 3:
-    case 7:
-        return 3;
-    case 4:
-        return 0;
-    default:
-        return -1;
+    case 7: return 3;
+    case 4: return 0;
+    default: return -1;
     }
 }
 
 std::uint16_t load_sample(const std::uint8_t* buffer, std::size_t index, int bytes)
 {
-    if (bytes == 1)
-        return buffer[index];
+    if (bytes == 1) return buffer[index];
     std::uint16_t v;
     std::memcpy(&v, buffer + index * 2, 2);
     return v;
@@ -86,8 +79,7 @@ struct read_size {
 // proportion (in double, truncated); a final render keeps the document's size.
 read_size size_to_read(std::int64_t w, std::int64_t h, bool preview)
 {
-    if (!preview || (w <= preview_max_side && h <= preview_max_side))
-        return {w, h, false};
+    if (!preview || (w <= preview_max_side && h <= preview_max_side)) return {w, h, false};
     const auto longest = static_cast<double>(preview_max_side);
     std::int64_t ws = preview_max_side, hs = preview_max_side;
     if (w >= h)
@@ -136,8 +128,7 @@ bool read_channel(ps_call_context& context, ReadChannelDesc& channel, const VRec
         *context.result = errPlugInHostInsufficient;
         return false;
     }
-    if (!can_read)
-        return false;
+    if (!can_read) return false;
     SPErr status;
     if (!size.scaled) {
         VRect rect = bounds;
@@ -169,7 +160,8 @@ bool read_channel(ps_call_context& context, ReadChannelDesc& channel, const VRec
                 // The mean of the 2 x 2 block read for this pixel.
                 const std::size_t top = (2 * y) * (2 * uw) + 2 * x, bottom = top + 2 * uw;
                 v = (static_cast<std::uint32_t>(load_sample(buffer, top, bytes)) + load_sample(buffer, top + 1, bytes) +
-                     load_sample(buffer, bottom, bytes) + load_sample(buffer, bottom + 1, bytes)) >> 2;
+                     load_sample(buffer, bottom, bytes) + load_sample(buffer, bottom + 1, bytes)) >>
+                    2;
             }
             pixel_at(source, x, y)[component] = bytes == 1 ? ps_sample8_to_float(static_cast<std::uint8_t>(v))
                                                            : ps_sample16_to_float(static_cast<std::uint16_t>(v));
@@ -193,13 +185,11 @@ bool ps_host_interface::acquire_images(ps_call_context& context, bool preview)
 {
     ReadImageDocumentDesc* doc = context.document_info;
     ReadChannelDesc* first = doc ? doc->targetCompositeChannels : nullptr;
-    if (!first || !context.channel_ports)
-        return false;
+    if (!first || !context.channel_ports) return false;
     const VRect bounds = first->bounds;
     const std::int64_t w = static_cast<std::int64_t>(bounds.right) - bounds.left;
     const std::int64_t h = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
-    if (w <= 0 || h <= 0)
-        return false;
+    if (w <= 0 || h <= 0) return false;
     const read_size size = size_to_read(w, h, preview);
     const std::int32_t depth = doc->depth;
     ReadChannelDesc* selection = doc->selection;
@@ -222,8 +212,7 @@ bool ps_host_interface::acquire_images(ps_call_context& context, bool preview)
         mask = ps_make_image(uw, uh, argb_float);
         channel = size.scaled ? allocate(2 * uw, 2 * uh, bytes) : allocate(uw, uh, bytes);
         selected = allocate(uw, uh, (selection_depth + 7) / 8);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     if (!source || !source->data || !result || !result->data || !mask || !mask->data || !channel || !selected) {
         // Nothing half-made stays behind to be rendered or written.
         source.reset();
@@ -233,27 +222,21 @@ bool ps_host_interface::acquire_images(ps_call_context& context, bool preview)
         return false;
     }
 
-    if (!read_selection(context, selection, bounds, size, selected.get(), *mask, *source))
-        return false;
+    if (!read_selection(context, selection, bounds, size, selected.get(), *mask, *source)) return false;
     for (ReadChannelDesc* ch = first; ch; ch = ch->next) {
-        if (*context.result != 0)
-            return true;
-        if (!read_channel(context, *ch, bounds, size, depth, channel.get(), *source))
-            return false;
+        if (*context.result != 0) return true;
+        if (!read_channel(context, *ch, bounds, size, depth, channel.get(), *source)) return false;
     }
     return true;
 }
 
 void ps_host_interface::render(ps_call_context& context, bool preview)
 {
-    if (pending_renders < 1)
-        return;
+    if (pending_renders < 1) return;
     pending_renders = 0;
     auto owner = component.lock();
-    if (!owner)
-        return;
-    if (!source || !source->has_pixels() || !result || !result->has_pixels() || !mask || !mask->has_pixels())
-        return;
+    if (!owner) return;
+    if (!source || !source->has_pixels() || !result || !result->has_pixels() || !mask || !mask->has_pixels()) return;
     const bool open = view_is_open();
     post_event(host_event(event_render_setup, invalid_id, open ? source : nullptr));
 
@@ -274,8 +257,7 @@ void ps_host_interface::render(ps_call_context& context, bool preview)
             blend_rows(*source, *mask, *result, first, end);
         },
         [&](std::int64_t) {
-            if (!preview && progress)
-                progress(counter++, total);
+            if (!preview && progress) progress(counter++, total);
         });
 
     if (open)
@@ -289,8 +271,7 @@ bool ps_host_interface::write_result(ps_call_context& context)
 {
     ReadImageDocumentDesc* doc = context.document_info;
     ReadChannelDesc* first = doc ? doc->targetCompositeChannels : nullptr;
-    if (!first || !context.channel_ports)
-        return false;
+    if (!first || !context.channel_ports) return false;
     const VRect bounds = first->bounds;
     const std::int64_t w = static_cast<std::int64_t>(bounds.right) - bounds.left;
     const std::int64_t h = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
@@ -311,15 +292,13 @@ bool ps_host_interface::write_result(ps_call_context& context)
         return false;
     }
     for (ReadChannelDesc* ch = first; ch; ch = ch->next) {
-        if (*context.result != 0)
-            return true;
+        if (*context.result != 0) return true;
         Boolean can_write = 0;
         if (context.channel_ports->CanWrite(ch->writePort, &can_write) != kSPNoError) {
             *context.result = errPlugInHostInsufficient;
             return false;
         }
-        if (!can_write)
-            return false;
+        if (!can_write) return false;
         const int component = component_of_channel(ch->channelType);
         if (component < 0) {
             *context.result = errUnknownChannelType;

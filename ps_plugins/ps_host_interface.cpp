@@ -49,20 +49,11 @@ bool ps_host_interface::query_interface(std::string name, void** out)
     return answer_interface(this, ps_host_interface_id, name, out);
 }
 
-std::int32_t ps_host_interface::get_host_kind()
-{
-    return host_kind_photoshop;
-}
+std::int32_t ps_host_interface::get_host_kind() { return host_kind_photoshop; }
 
-std::string ps_host_interface::get_vendor()
-{
-    return build::maker_name;
-}
+std::string ps_host_interface::get_vendor() { return build::maker_name; }
 
-std::string ps_host_interface::get_name()
-{
-    return "ps";
-}
+std::string ps_host_interface::get_name() { return "ps"; }
 
 version_info ps_host_interface::get_version()
 {
@@ -70,32 +61,23 @@ version_info ps_host_interface::get_version()
             static_cast<std::int32_t>(ps_host_version[2]), static_cast<std::int32_t>(ps_host_version[3])};
 }
 
-std::int32_t ps_host_interface::get_language()
-{
-    return thread_language();
-}
+std::int32_t ps_host_interface::get_language() { return thread_language(); }
 
 bool ps_host_interface::get_parent_window(HWND& out)
 {
-    if (!ps_current_context || !ps_current_context->filter_record)
-        return false;
+    if (!ps_current_context || !ps_current_context->filter_record) return false;
     const auto* platform = static_cast<const PlatformData*>(ps_current_context->filter_record->platformData);
-    if (!platform)
-        return false;
+    if (!platform) return false;
     out = reinterpret_cast<HWND>(platform->hwnd);
     return true;
 }
 
-bool ps_host_interface::has_display_transform()
-{
-    return true;
-}
+bool ps_host_interface::has_display_transform() { return true; }
 
 bool ps_host_interface::display_to_working_color(argb_color& colour)
 {
     ps_scoped_suite<PSColorSpaceSuite1> suite(kPSColorSpaceSuite, kPSColorSpaceSuiteVersion1);
-    if (!suite)
-        return false;
+    if (!suite) return false;
     std::size_t i = 0;
     for (int r = 0; r <= 255; r += 15)
         for (int g = 0; g <= 255; g += 15)
@@ -132,21 +114,17 @@ bool ps_host_interface::display_to_working_color(argb_color& colour)
 bool ps_host_interface::convert_to_display(image& picture)
 {
     ps_scoped_suite<PSColorSpaceSuite1> suite(kPSColorSpaceSuite, kPSColorSpaceSuiteVersion1);
-    if (!suite)
-        return false;
-    if (!picture.has_pixels() || picture.format != argb_float)
-        return true;
+    if (!suite) return false;
+    if (!picture.has_pixels() || picture.format != argb_float) return true;
     const std::int16_t space = document_color_space();
     std::vector<std::uint8_t> in(picture.width * 4);
     std::vector<std::uint8_t> out(picture.width * 4);
     for (std::size_t y = 0; y < picture.height; ++y) {
         float* row = reinterpret_cast<float*>(picture.row(y));
-        for (std::size_t i = 0; i < picture.width * 4; ++i)
-            in[i] = to_byte(row[i]);
+        for (std::size_t i = 0; i < picture.width * 4; ++i) in[i] = to_byte(row[i]);
         if (suite->ConvertToMonitorRGB(space, in.data(), out.data(), static_cast<std::uint32_t>(picture.width)) ==
             kSPNoError)
-            for (std::size_t i = 0; i < picture.width * 4; ++i)
-                row[i] = static_cast<float>(out[i]) / 255.0f;
+            for (std::size_t i = 0; i < picture.width * 4; ++i) row[i] = static_cast<float>(out[i]) / 255.0f;
     }
     return true;
 }
@@ -176,8 +154,7 @@ bool ps_host_interface::take_cancel_request()
 bool ps_host_interface::view_is_open()
 {
     auto owner = component.lock();
-    if (!owner)
-        return false;
+    if (!owner) return false;
     auto v = owner->get_view();
     return v && v->is_open();
 }

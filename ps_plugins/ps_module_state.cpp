@@ -12,8 +12,7 @@ const PSPropertySuite1* ps_property_suite = nullptr;
 SPErr ps_acquire_suite(const char* name, std::int32_t version, const void** suite)
 {
     *suite = nullptr;
-    if (ps_sp_basic == nullptr || ps_sp_basic->AcquireSuite == nullptr)
-        return kSPBadParameterError;
+    if (ps_sp_basic == nullptr || ps_sp_basic->AcquireSuite == nullptr) return kSPBadParameterError;
     const SPErr status = ps_sp_basic->AcquireSuite(name, version, suite);
     if (status != kSPNoError)
         *suite = nullptr;
@@ -24,8 +23,7 @@ SPErr ps_acquire_suite(const char* name, std::int32_t version, const void** suit
 
 void ps_release_suite(const char* name, std::int32_t version)
 {
-    if (ps_sp_basic != nullptr && ps_sp_basic->ReleaseSuite != nullptr)
-        ps_sp_basic->ReleaseSuite(name, version);
+    if (ps_sp_basic != nullptr && ps_sp_basic->ReleaseSuite != nullptr) ps_sp_basic->ReleaseSuite(name, version);
 }
 
 }  // namespace zt1

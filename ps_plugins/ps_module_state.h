@@ -36,13 +36,11 @@ public:
         const void* p = nullptr;
         status_ = ps_acquire_suite(name, version, &p);
         suite_ = status_ == kSPNoError ? static_cast<const Suite*>(p) : nullptr;
-        if (status_ == kSPNoError && suite_ == nullptr)
-            status_ = kSPSuiteNotFoundError;
+        if (status_ == kSPNoError && suite_ == nullptr) status_ = kSPSuiteNotFoundError;
     }
     ~ps_scoped_suite()
     {
-        if (suite_)
-            ps_release_suite(name_, version_);
+        if (suite_) ps_release_suite(name_, version_);
     }
     ps_scoped_suite(const ps_scoped_suite&) = delete;
     ps_scoped_suite& operator=(const ps_scoped_suite&) = delete;

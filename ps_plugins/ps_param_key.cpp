@@ -16,8 +16,7 @@ std::uint32_t ps_param_key(object_id id)
 {
     const std::string text = ps_param_key_text(id);
     std::uint32_t code = 0;
-    for (char c : text)
-        code = (code << 8) | static_cast<unsigned char>(c);
+    for (char c : text) code = (code << 8) | static_cast<unsigned char>(c);
     return code;
 }
 
@@ -31,8 +30,7 @@ std::uint32_t ps_enum_code(std::int32_t offset)
 std::int32_t ps_enum_offset(std::uint32_t code)
 {
     for (std::int32_t i = 0; i < ps_enum_code_count; ++i)
-        if (ps_enum_code(i) == code)
-            return i;
+        if (ps_enum_code(i) == code) return i;
     return -1;
 }
 

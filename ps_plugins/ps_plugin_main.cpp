@@ -47,20 +47,11 @@ void run_selector(std::int16_t selector, FilterRecord* record, intptr_t* data, s
         return;
     }
     switch (selector) {
-    case filterSelectorParameters:
-        ps_parameters(*context);
-        break;
-    case filterSelectorPrepare:
-        ps_prepare(*context);
-        break;
-    case filterSelectorStart:
-        ps_start(*context);
-        break;
-    case filterSelectorFinish:
-        ps_finish(*context);
-        break;
-    default:
-        break;
+    case filterSelectorParameters: ps_parameters(*context); break;
+    case filterSelectorPrepare: ps_prepare(*context); break;
+    case filterSelectorStart: ps_start(*context); break;
+    case filterSelectorFinish: ps_finish(*context); break;
+    default: break;
     }
 }
 
@@ -69,8 +60,7 @@ void run_selector(std::int16_t selector, FilterRecord* record, intptr_t* data, s
 extern "C" LUMIVEX_EXPORT void PluginMain(std::int16_t selector, void* record, intptr_t* data, std::int16_t* result)
 {
     std::int16_t ignored = 0;
-    if (!result)
-        result = &ignored;
+    if (!result) result = &ignored;
     *result = noErr;
     try {
         if (!record || !data) {

@@ -6,22 +6,13 @@
 
 namespace zt1 {
 
-inline float ps_sample8_to_float(std::uint8_t v)
-{
-    return static_cast<float>(v) / 255.0f;
-}
+inline float ps_sample8_to_float(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
 
 // 32768 reads as 1.0; 0 as a little below 0.
-inline float ps_sample16_to_float(std::uint16_t v)
-{
-    return (static_cast<float>(v) * 10.0f - 5.0f) / 327675.0f;
-}
+inline float ps_sample16_to_float(std::uint16_t v) { return (static_cast<float>(v) * 10.0f - 5.0f) / 327675.0f; }
 
 // Anything that is not a number counts as black.
-inline float ps_finite_or_zero(float f)
-{
-    return std::isfinite(f) ? f : 0.0f;
-}
+inline float ps_finite_or_zero(float f) { return std::isfinite(f) ? f : 0.0f; }
 
 inline std::uint8_t ps_float_to_sample8(float f)
 {
@@ -43,20 +34,13 @@ inline std::uint16_t ps_float_to_sample16(float f)
     const float below = std::floor(x);
     long v = static_cast<long>(below);
     const float fraction = x - below;
-    if (fraction > 0.5f || (fraction == 0.5f && v % 2 != 0))
-        ++v;
+    if (fraction > 0.5f || (fraction == 0.5f && v % 2 != 0)) ++v;
     return static_cast<std::uint16_t>(v < 0 ? 0 : (v > 32768 ? 32768 : v));
 }
 
 // Selection samples: 8-bit 0..255, 16-bit 0..32768, each giving [0, 1].
-inline float ps_mask8_to_float(std::uint8_t v)
-{
-    return static_cast<float>(v) / 255.0f;
-}
+inline float ps_mask8_to_float(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
 
-inline float ps_mask16_to_float(std::uint16_t v)
-{
-    return v >= 32768 ? 1.0f : static_cast<float>(v) / 32768.0f;
-}
+inline float ps_mask16_to_float(std::uint16_t v) { return v >= 32768 ? 1.0f : static_cast<float>(v) / 32768.0f; }
 
 }  // namespace zt1

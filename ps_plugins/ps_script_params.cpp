@@ -29,8 +29,7 @@ std::vector<std::shared_ptr<iparameter_v1>> visible_parameters(icomponent_v1& co
     const std::int32_t count = component.get_parameter_count();
     for (std::int32_t i = 0; i < count; ++i) {
         auto p = component.get_parameter_by_index(i);
-        if (p && (p->get_flags() & parameter_flag_hidden) == 0)
-            visible.push_back(p);
+        if (p && (p->get_flags() & parameter_flag_hidden) == 0) visible.push_back(p);
     }
     return visible;
 }
@@ -39,13 +38,10 @@ std::int32_t colour_byte(float f)
 {
     // trunc(component x 255); not a number and huge values kept inside int32.
     const float v = f * 255.0f;
-    if (!(v > -2147483648.0f))
-        return v != v ? 0 : std::numeric_limits<std::int32_t>::min();
-    if (v >= 2147483648.0f)
-        return std::numeric_limits<std::int32_t>::max();
+    if (!(v > -2147483648.0f)) return v != v ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(v);
 }
-
 
 // Reads one parameter's value at the current key; the status of the get.
 OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, PIReadDescriptor token,
@@ -56,8 +52,7 @@ OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, P
     switch (d.kind) {
     case parameter_kind_continuous: {
         double v = 0.0;
-        if ((status = procs.getFloatProc(token, &v)) == noErr)
-            d.value.f = narrow_to_float(v);
+        if ((status = procs.getFloatProc(token, &v)) == noErr) d.value.f = narrow_to_float(v);
         break;
     }
     case parameter_kind_integral:
@@ -66,20 +61,17 @@ OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, P
             if ((status = procs.getEnumeratedProc(token, &code)) == noErr) {
                 // A code this filter never records leaves the value as it is.
                 const std::int32_t offset = ps_enum_offset(code);
-                if (offset < 0)
-                    return status;
+                if (offset < 0) return status;
                 d.value.i = d.min.i + offset;
             }
         } else {
             std::int32_t v = 0;
-            if ((status = procs.getIntegerProc(token, &v)) == noErr)
-                d.value.i = v;
+            if ((status = procs.getIntegerProc(token, &v)) == noErr) d.value.i = v;
         }
         break;
     case parameter_kind_boolean: {
         Boolean v = 0;
-        if ((status = procs.getBooleanProc(token, &v)) == noErr)
-            d.value.b = v != 0 ? 1 : 0;
+        if ((status = procs.getBooleanProc(token, &v)) == noErr) d.value.b = v != 0 ? 1 : 0;
         break;
     }
     case parameter_kind_colour: {
@@ -94,8 +86,7 @@ OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, P
                 std::int32_t flags = 0;
                 while (procs.getKeyProc(sub, &key, &type, &flags)) {
                     std::int32_t v = 0;
-                    if (procs.getIntegerProc(sub, &v) != noErr)
-                        break;
+                    if (procs.getIntegerProc(sub, &v) != noErr) break;
                     const float f = static_cast<float>(v) / 255.0f;
                     if (key == keyRed)
                         d.value.c.r = f;
@@ -107,15 +98,12 @@ OSErr read_value(const ReadDescriptorProcs& procs, const HandleProcs* handles, P
                 procs.closeReadDescriptorProc(sub);
             }
         }
-        if (object && handles && handles->disposeProc)
-            handles->disposeProc(object);
+        if (object && handles && handles->disposeProc) handles->disposeProc(object);
         break;
     }
-    default:
-        return noErr;
+    default: return noErr;
     }
-    if (status == noErr)
-        parameter.set_descriptor(d, true);
+    if (status == noErr) parameter.set_descriptor(d, true);
     return status;
 }
 
@@ -126,10 +114,8 @@ OSErr read_state_text(const ReadDescriptorProcs& procs, const HandleProcs* handl
     const OSErr status = procs.getTextProc(token, &text);
     if (text && handles) {
         std::vector<std::uint8_t> bytes;
-        if (status == noErr && ps_hex_decode(*handles, text, bytes))
-            component.set_state(bytes, true);
-        if (handles->disposeProc)
-            handles->disposeProc(text);
+        if (status == noErr && ps_hex_decode(*handles, text, bytes)) component.set_state(bytes, true);
+        if (handles->disposeProc) handles->disposeProc(text);
     }
     return status;
 }
@@ -157,15 +143,12 @@ OSErr write_value(const WriteDescriptorProcs& procs, const HandleProcs* handles,
         return procs.putFloatProc(token, key, &v);
     }
     case parameter_kind_integral:
-        if (recorded_as_enum(d))
-            return procs.putEnumeratedProc(token, key, key, ps_enum_code(d.value.i - d.min.i));
+        if (recorded_as_enum(d)) return procs.putEnumeratedProc(token, key, key, ps_enum_code(d.value.i - d.min.i));
         return procs.putIntegerProc(token, key, d.value.i);
-    case parameter_kind_boolean:
-        return procs.putBooleanProc(token, key, d.value.b != 0);
+    case parameter_kind_boolean: return procs.putBooleanProc(token, key, d.value.b != 0);
     case parameter_kind_colour: {
         PIWriteDescriptor sub = procs.openWriteDescriptorProc();
-        if (!sub)
-            return noErr;
+        if (!sub) return noErr;
         OSErr status = procs.putIntegerProc(sub, keyRed, colour_byte(d.value.c.r));
         status = procs.putIntegerProc(sub, keyGreen, colour_byte(d.value.c.g));
         status = procs.putIntegerProc(sub, keyBlue, colour_byte(d.value.c.b));
@@ -173,12 +156,10 @@ OSErr write_value(const WriteDescriptorProcs& procs, const HandleProcs* handles,
         const OSErr closed = procs.closeWriteDescriptorProc(sub, &object);
         if (status == noErr && closed == noErr && object)
             status = procs.putObjectProc(token, key, classRGBColor, object);
-        if (object && handles && handles->disposeProc)
-            handles->disposeProc(object);
+        if (object && handles && handles->disposeProc) handles->disposeProc(object);
         return status;
     }
-    default:
-        return noErr;
+    default: return noErr;
     }
 }
 
@@ -187,8 +168,7 @@ OSErr write_value(const WriteDescriptorProcs& procs, const HandleProcs* handles,
 SPErr ps_read_script_params(ps_call_context& context)
 {
     auto component = ps_get_component();
-    if (!component)
-        return noErr;
+    if (!component) return noErr;
     const auto visible = visible_parameters(*component);
     std::vector<DescriptorKeyID> keys;
     for (const auto& p : visible)
@@ -197,8 +177,7 @@ SPErr ps_read_script_params(ps_call_context& context)
     keys.push_back(0);
 
     PIDescriptorParameters* params = context.filter_record->descriptorParameters;
-    if (!has_read_procs(params))
-        return noErr;
+    if (!has_read_procs(params)) return noErr;
     const ReadDescriptorProcs& procs = *params->readDescriptorProcs;
     const HandleProcs* handles = context.filter_record->handleProcs;
     OSErr status = noErr;
@@ -212,13 +191,11 @@ SPErr ps_read_script_params(ps_call_context& context)
                 continue;
             }
             for (const auto& p : visible)
-                if (status == noErr && ps_param_key(p->get_id()) == key)
-                    status = read_value(procs, handles, token, *p);
+                if (status == noErr && ps_param_key(p->get_id()) == key) status = read_value(procs, handles, token, *p);
         }
         status = procs.closeReadDescriptorProc(token);
     }
-    if (status != noErr && status != errMissingParameter)
-        *context.result = status;
+    if (status != noErr && status != errMissingParameter) *context.result = status;
     ps_set_show_dialog(context, params->playInfo == plugInDialogDisplay);
     return status == errMissingParameter ? noErr : status;
 }
@@ -226,23 +203,19 @@ SPErr ps_read_script_params(ps_call_context& context)
 SPErr ps_write_script_params(ps_call_context& context)
 {
     auto component = ps_get_component();
-    if (!component)
-        return errPlugInPropertyUndefined;
+    if (!component) return errPlugInPropertyUndefined;
     PIDescriptorParameters* params = context.filter_record->descriptorParameters;
-    if (!has_write_procs(params))
-        return noErr;
+    if (!has_write_procs(params)) return noErr;
     const WriteDescriptorProcs& procs = *params->writeDescriptorProcs;
     const HandleProcs* handles = context.filter_record->handleProcs;
     PIWriteDescriptor token = procs.openWriteDescriptorProc();
-    if (!token)
-        return noErr;
+    if (!token) return noErr;
     for (const auto& p : visible_parameters(*component))
         write_value(procs, handles, token, ps_param_key(p->get_id()), p->get_descriptor());
     if (handles) {
         if (Handle text = ps_hex_encode(*handles, component->get_state())) {
             procs.putTextProc(token, ps_state_text_key, text);
-            if (handles->disposeProc)
-                handles->disposeProc(text);
+            if (handles->disposeProc) handles->disposeProc(text);
         }
     }
     return procs.closeWriteDescriptorProc(token, &params->descriptor);

@@ -26,12 +26,10 @@ struct ps_suite_error : std::runtime_error {
 const PSPropertySuite1& property_suite()
 {
     if (!ps_property_suite) {
-        if (!ps_sp_basic)
-            throw ps_suite_error(kSPBadParameterError);
+        if (!ps_sp_basic) throw ps_suite_error(kSPBadParameterError);
         const void* suite = nullptr;
         const SPErr status = ps_acquire_suite(kPSPropertySuite, kPSPropertySuiteVersion1, &suite);
-        if (status != kSPNoError)
-            throw ps_suite_error(status);
+        if (status != kSPNoError) throw ps_suite_error(status);
         ps_property_suite = static_cast<const PSPropertySuite1*>(suite);
     }
     return *ps_property_suite;
@@ -69,8 +67,7 @@ void ps_start(ps_call_context& context)
     ps_host_version[3] = 0;
 
     ps_ensure_parameters_handle(context);
-    if (*context.result != noErr)
-        return;
+    if (*context.result != noErr) return;
     if (ps_read_persistent_state(context) != noErr || ps_read_script_params(context) != noErr) {
         *context.result = errPlugInPropertyUndefined;
         return;
@@ -86,8 +83,7 @@ void ps_start(ps_call_context& context)
     if (ps_show_dialog(context)) {
         ps_do_dialog(context);
         ps_set_show_dialog(context, false);
-        if (*context.result != noErr)
-            return;
+        if (*context.result != noErr) return;
     }
     if (host->take_cancel_request()) {
         *context.result = userCanceledErr;
@@ -96,14 +92,12 @@ void ps_start(ps_call_context& context)
     // Nothing is rendered or written unless the whole document was read, and
     // a failed write is not reported as success.
     if (!host->acquire_images(context, false) || *context.result != noErr) {
-        if (*context.result == noErr)
-            *context.result = errPlugInHostInsufficient;
+        if (*context.result == noErr) *context.result = errPlugInHostInsufficient;
         return;
     }
     host->request_refresh();
     host->render(context, false);
-    if (!host->write_result(context) && *context.result == noErr)
-        *context.result = errPlugInHostInsufficient;
+    if (!host->write_result(context) && *context.result == noErr) *context.result = errPlugInHostInsufficient;
 }
 
 void ps_finish(ps_call_context& context)

@@ -56,8 +56,8 @@ void hcl_to_rgb_v(typename V::v h, typename V::v c, typename V::v l, typename V:
                   typename V::v& b)
 {
     using v = typename V::v;
-    const v q = V::select(V::lt(l, V::set1(0.5f)), V::mul(V::add(c, V::set1(1.0f)), l),
-                          V::sub(V::add(c, l), V::mul(c, l)));
+    const v q =
+        V::select(V::lt(l, V::set1(0.5f)), V::mul(V::add(c, V::set1(1.0f)), l), V::sub(V::add(c, l), V::mul(c, l)));
     const v p = V::sub(V::add(l, l), q);
     const v t0 = V::div(h, V::set1(360.0f));
     const v grey = V::eq(c, V::zero());

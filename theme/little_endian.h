@@ -32,8 +32,7 @@ inline std::uint16_t get_u16(const std::uint8_t* p) { return std::uint16_t(p[0] 
 
 inline std::uint32_t get_u32(const std::uint8_t* p)
 {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-           (std::uint32_t(p[3]) << 24);
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 
 inline float get_f32(const std::uint8_t* p)

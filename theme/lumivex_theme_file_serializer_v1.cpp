@@ -30,10 +30,7 @@ struct theme_file_entry_v1 {
 
 // Record 0 of format 3 on is the post-processing record, used only when its
 // angle is above 0.
-bool is_post_processing_record(const theme_file_entry_v1& entry, std::size_t j)
-{
-    return j == 0 && entry.format >= 3;
-}
+bool is_post_processing_record(const theme_file_entry_v1& entry, std::size_t j) { return j == 0 && entry.format >= 3; }
 
 // Every angle and table the theme will use can be blended without producing
 // a number that is not finite.
@@ -135,12 +132,11 @@ bool lumivex_theme_file_serializer_v1::read_theme_from_file(lumivex_theme_v1& th
 }
 
 bool lumivex_theme_file_serializer_v1::read_theme_from_vector(lumivex_theme_v1& theme,
-                                                               const std::vector<std::uint8_t>& bytes,
-                                                               std::uint64_t offset)
+                                                              const std::vector<std::uint8_t>& bytes,
+                                                              std::uint64_t offset)
 {
     if (offset > bytes.size()) return false;
-    memory_streambuf buffer(reinterpret_cast<const char*>(bytes.data()) + offset,
-                            bytes.size() - std::size_t(offset));
+    memory_streambuf buffer(reinterpret_cast<const char*>(bytes.data()) + offset, bytes.size() - std::size_t(offset));
     std::istream in(&buffer);
     return read_theme_from_stream(theme, in);
 }

@@ -28,8 +28,7 @@ public:
     static bool write_theme_to_stream(const lumivex_theme_v1& theme, std::ostream& out);
 
     // prefix + 8 lower-case hex digits + suffix; either may be null.
-    static std::string unsignedIntToHexWithPrefixAndSuffix(std::uint32_t value, const char* prefix,
-                                                           const char* suffix);
+    static std::string unsignedIntToHexWithPrefixAndSuffix(std::uint32_t value, const char* prefix, const char* suffix);
     // Hexadecimal stream extraction; 0 when no number can be read.
     static std::uint32_t hexToUnsignedInt(const std::string& text);
 

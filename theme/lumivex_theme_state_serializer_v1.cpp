@@ -27,8 +27,7 @@ static_assert(state_size == 4325580);
 std::uint64_t lumivex_theme_state_serializer_v1::get_state_size() { return state_size; }
 
 bool lumivex_theme_state_serializer_v1::write_theme_to_vector(const lumivex_theme_v1& theme,
-                                                               std::vector<std::uint8_t>& bytes,
-                                                               std::uint64_t offset)
+                                                              std::vector<std::uint8_t>& bytes, std::uint64_t offset)
 {
     static_assert(max_luts == slots && name_length == at_count - 1 - at_name);
     const auto all_anchors = theme.get_luts();

@@ -6,8 +6,7 @@ lumivex_theme_v1::lumivex_theme_v1() = default;
 
 lumivex_theme_v1::lumivex_theme_v1(std::string name, std::uint32_t version, std::uint32_t uid)
     : uid_(uid), version_(version), name_(std::move(name))
-{
-}
+{}
 
 void lumivex_theme_v1::set_head_info(const std::string& name, std::uint32_t uid, std::uint32_t version)
 {

@@ -47,8 +47,7 @@ public:
 
     // Adds the theme at (angle, strength) with the three modifiers to a table
     // that holds the identity ramp.
-    void apply_theme(lut_argb<32>& table, float angle, float strength, float hue, float chroma,
-                     float luminance) const;
+    void apply_theme(lut_argb<32>& table, float angle, float strength, float hue, float chroma, float luminance) const;
     bool is_self_consistent() const;
     std::pair<tAnchorLut, tAnchorLut> get_neighbor_luts_by_angle(float angle) const;
     tAnchorLut get_exact_fit_if_exists_by_angle(float angle) const;

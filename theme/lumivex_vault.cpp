@@ -16,17 +16,16 @@ constexpr const char* builtin_theme_resource = "theme_00000001.lvx";
 
 lumivex_vault::lumivex_vault()
     : collection_made(std::make_unique<std::once_flag>()), client_lock(std::make_unique<std::mutex>())
-{
-}
+{}
 
 lumivex_vault::~lumivex_vault() = default;
 
 // A moved-from store starts over: no collection and a fresh first-use flag.
 lumivex_vault::lumivex_vault(lumivex_vault&& other) noexcept
-    : collection(std::move(other.collection)),
-      collection_made(std::move(other.collection_made)),
-      download_client(std::move(other.download_client)),
-      client_lock(std::move(other.client_lock))
+    : collection(std::move(other.collection))
+    , collection_made(std::move(other.collection_made))
+    , download_client(std::move(other.download_client))
+    , client_lock(std::move(other.client_lock))
 {
     other.collection_made = std::make_unique<std::once_flag>();
     other.client_lock = std::make_unique<std::mutex>();

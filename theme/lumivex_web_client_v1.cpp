@@ -126,8 +126,7 @@ lumivex_web_client_v1::~lumivex_web_client_v1()
     } else {
         try {
             wait_for_download();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     if (transfer_handle) curl_easy_cleanup(static_cast<CURL*>(transfer_handle));
 }
@@ -284,9 +283,8 @@ bool lumivex_web_client_v1::download_manifest()
     }
     std::lock_guard lock(state_mutex);
     manifest_versions = std::move(versions);
-    manifest_time = file_time > std::numeric_limits<std::int32_t>::max()
-                        ? std::numeric_limits<std::int32_t>::max()
-                        : static_cast<std::int32_t>(file_time);
+    manifest_time = file_time > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                                         : static_cast<std::int32_t>(file_time);
     return true;
 }
 
@@ -485,8 +483,7 @@ void lumivex_web_client_v1::finish_run()
     // routine may hold the last reference to the client's owner.
     try {
         routine = nullptr;
-    } catch (...) {
-    }
+    } catch (...) {}
     running_client = nullptr;
 }
 

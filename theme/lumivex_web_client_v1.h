@@ -108,9 +108,9 @@ private:
     std::deque<std::uint32_t> queue;
     std::function<void()> completion_routine;
 
-    transfer_limits limits;       // guarded by the transfer mutex
-    std::mutex thread_mutex;      // guards download_thread between starts and waits
-    std::string temp_token;       // process id and client, for temporary names
+    transfer_limits limits;   // guarded by the transfer mutex
+    std::mutex thread_mutex;  // guards download_thread between starts and waits
+    std::string temp_token;   // process id and client, for temporary names
 };
 
 }  // namespace zt1

@@ -60,9 +60,7 @@ public:
         argb_color out;
         _mm_storeu_ps(&out.a, lerp(c0, c1, vb));
 #else
-        const auto lerp = [](const argb_color& lo, const argb_color& hi, float f) {
-            return (hi - lo) * f + lo;
-        };
+        const auto lerp = [](const argb_color& lo, const argb_color& hi, float f) { return (hi - lo) * f + lo; };
         const argb_color c00 = lerp(e[r0o + g0o + b0], e[r1o + g0o + b0], fr);
         const argb_color c10 = lerp(e[r0o + g1o + b0], e[r1o + g1o + b0], fr);
         const argb_color c01 = lerp(e[r0o + g0o + b1], e[r1o + g0o + b1], fr);

@@ -20,7 +20,6 @@ using namespace lut_file_text;
 
 constexpr std::uint64_t written_edge = 17;
 
-
 }  // namespace
 
 bool lut_argb_dynamic::write_3dl(const std::string& path, const std::string& title_text,

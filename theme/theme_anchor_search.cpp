@@ -22,8 +22,8 @@ lumivex_theme_v1::tAnchorLut lumivex_theme_v1::get_exact_fit_if_exists_by_angle(
     return {nullptr, -1.0f};
 }
 
-std::pair<lumivex_theme_v1::tAnchorLut, lumivex_theme_v1::tAnchorLut>
-lumivex_theme_v1::get_neighbor_luts_by_angle(float angle) const
+std::pair<lumivex_theme_v1::tAnchorLut, lumivex_theme_v1::tAnchorLut> lumivex_theme_v1::get_neighbor_luts_by_angle(
+    float angle) const
 {
     tAnchorLut lower{nullptr, -1.0f};
     tAnchorLut upper{nullptr, 361.0f};

@@ -47,8 +47,7 @@ folder_file_read read_regular_file(const std::filesystem::path& path, std::uint6
     return folder_file_read::ok;
 }
 
-std::optional<std::filesystem::path> resolve_inside_folder(const std::filesystem::path& folder,
-                                                           const std::string& name)
+std::optional<std::filesystem::path> resolve_inside_folder(const std::filesystem::path& folder, const std::string& name)
 {
     const std::filesystem::path relative(name);
     if (name.empty() || relative.has_root_directory() || relative.has_root_name()) return std::nullopt;

@@ -190,7 +190,8 @@ private:
             if (enabled != post.MemberEnd() && enabled->value.IsTrue()) {
                 const auto lut_it = post.FindMember("lut");
                 if (lut_it == post.MemberEnd() || !lut_it->value.IsString())
-                    refuse(import_lut_not_loaded, lut_it == post.MemberEnd() ? std::string() : json_text(lut_it->value));
+                    refuse(import_lut_not_loaded,
+                           lut_it == post.MemberEnd() ? std::string() : json_text(lut_it->value));
                 theme->set_post_processing_lut(load(lut_it->value));
             }
         }

@@ -12,7 +12,6 @@ namespace zt1 {
 // needs_fmod (one per block of eight) set. Returns the entries covered: count
 // rounded down to a multiple of eight.
 std::size_t modify_entries_avx2(float* cells, const float* h, const float* h360, const float* c, const float* l,
-                                std::size_t count, float hue, float chroma, float luminance,
-                                std::uint8_t* needs_fmod);
+                                std::size_t count, float hue, float chroma, float luminance, std::uint8_t* needs_fmod);
 
 }  // namespace zt1

@@ -9,8 +9,7 @@
 namespace zt1 {
 
 std::size_t modify_entries_avx2(float* cells, const float* h, const float* h360, const float* c, const float* l,
-                                std::size_t count, float hue, float chroma, float luminance,
-                                std::uint8_t* needs_fmod)
+                                std::size_t count, float hue, float chroma, float luminance, std::uint8_t* needs_fmod)
 {
     const identity_hcl_view ids{h, h360, c, l};
     const __m256 vh = _mm256_set1_ps(hue), vc = _mm256_set1_ps(chroma), vl = _mm256_set1_ps(luminance);

@@ -31,8 +31,7 @@ template <class V>
 typename V::v mod360_v(typename V::v x)
 {
     using v = typename V::v;
-    const v above_1080 =
-        V::select(V::lt(x, V::set1(1080.0f)), V::sub(x, V::set1(720.0f)), V::sub(x, V::set1(1080.0f)));
+    const v above_1080 = V::select(V::lt(x, V::set1(1080.0f)), V::sub(x, V::set1(720.0f)), V::sub(x, V::set1(1080.0f)));
     const v above_360 = V::select(V::lt(x, V::set1(720.0f)), V::sub(x, V::set1(360.0f)), above_1080);
     return V::select(V::lt(x, V::set1(360.0f)), x, above_360);
 }
@@ -56,8 +55,7 @@ bool modify_entries_v(float* cells, const identity_hcl_view& ids, std::size_t i,
     const v bwd_x = V::sub(hi360, h);
     v exact = V::both(mod360_in_range_v<V>(fwd_x), mod360_in_range_v<V>(bwd_x));
     const v fwd = mod360_v<V>(fwd_x), bwd = mod360_v<V>(bwd_x);
-    const v h2_x =
-        V::select(V::ge(bwd, fwd), V::add(V::mul(fwd, hue), hi360), V::sub(hi360, V::mul(bwd, hue)));
+    const v h2_x = V::select(V::ge(bwd, fwd), V::add(V::mul(fwd, hue), hi360), V::sub(hi360, V::mul(bwd, hue)));
     exact = V::both(exact, mod360_in_range_v<V>(h2_x));
     if (!V::all(exact)) return false;
     hcl_to_rgb_v<V>(mod360_v<V>(h2_x), s2, l2, r, g, b);

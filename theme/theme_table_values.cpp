@@ -4,10 +4,7 @@
 
 namespace zt1 {
 
-bool is_usable_angle(float angle)
-{
-    return std::isfinite(angle);
-}
+bool is_usable_angle(float angle) { return std::isfinite(angle); }
 
 bool is_usable_table(const lut_argb<32>& table)
 {

@@ -24,12 +24,6 @@ public:
 
 }  // namespace
 
-zt1::icomponent_v1* zt1::ofx_create_component()
-{
-    return new pixel_path_lumivex();
-}
+zt1::icomponent_v1* zt1::ofx_create_component() { return new pixel_path_lumivex(); }
 
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
-{
-    return zt1::ofx_create_component();
-}
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent() { return zt1::ofx_create_component(); }

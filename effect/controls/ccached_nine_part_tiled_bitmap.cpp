@@ -7,9 +7,11 @@ namespace zt1 {
 using namespace VSTGUI;
 
 CCachedNinePartTiledBitmap::CCachedNinePartTiledBitmap(SharedPointer<CNinePartTiledBitmap> source)
-    : source_(std::move(source)) {}
+    : source_(std::move(source))
+{}
 
-void CCachedNinePartTiledBitmap::prepare(CFrame* frame, double width, double height) {
+void CCachedNinePartTiledBitmap::prepare(CFrame* frame, double width, double height)
+{
     if (isPrepared(width, height) || !source_) return;
     auto offscreen = COffscreenContext::create(frame, width, height, 1);
     if (!offscreen) return;
@@ -19,12 +21,14 @@ void CCachedNinePartTiledBitmap::prepare(CFrame* frame, double width, double hei
     cache_[{width, height}] = shared(offscreen->getBitmap());
 }
 
-CBitmap* CCachedNinePartTiledBitmap::getPrepared(double width, double height) const {
+CBitmap* CCachedNinePartTiledBitmap::getPrepared(double width, double height) const
+{
     const auto it = cache_.find({width, height});
     return it == cache_.end() ? nullptr : it->second.get();
 }
 
-void CCachedNinePartTiledBitmap::draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) {
+void CCachedNinePartTiledBitmap::draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha)
+{
     if (!context) return;
     if (CBitmap* cached = getPrepared(rect.getWidth(), rect.getHeight())) {
         cached->draw(context, rect, offset, alpha);

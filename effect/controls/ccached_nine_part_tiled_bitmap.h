@@ -29,8 +29,8 @@ public:
     VSTGUI::CBitmap* getPrepared(double width, double height) const;
     VSTGUI::CNinePartTiledBitmap* getSource() const { return source_; }
 
-    void draw(VSTGUI::CDrawContext* context, const VSTGUI::CRect& rect, const VSTGUI::CPoint& offset = VSTGUI::CPoint(0, 0),
-              float alpha = 1.f) override;
+    void draw(VSTGUI::CDrawContext* context, const VSTGUI::CRect& rect,
+              const VSTGUI::CPoint& offset = VSTGUI::CPoint(0, 0), float alpha = 1.f) override;
 
 private:
     std::map<std::pair<double, double>, VSTGUI::SharedPointer<VSTGUI::CBitmap>> cache_;

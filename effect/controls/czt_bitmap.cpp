@@ -2,7 +2,8 @@
 
 namespace zt1 {
 
-CZTBitmap::CZTBitmap(const VSTGUI::CResourceDescription& name, double scaleFactor) : CBitmap(name) {
+CZTBitmap::CZTBitmap(const VSTGUI::CResourceDescription& name, double scaleFactor) : CBitmap(name)
+{
     if (VSTGUI::IPlatformBitmap* pixels = getPlatformBitmap()) pixels->setScaleFactor(scaleFactor);
 }
 

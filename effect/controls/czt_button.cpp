@@ -10,18 +10,21 @@ using namespace VSTGUI;
 
 CZTButton::CZTButton(const CRect& size, IControlListener* listener, std::int32_t tag, std::int32_t style,
                      const char* backgroundName)
-    : CTextButton(size, listener, tag, nullptr, style) {
+    : CTextButton(size, listener, tag, nullptr, style)
+{
     if (backgroundName) setBackground(makeOwned<CBitmap>(CResourceDescription(backgroundName)));
 }
 
-void CZTButton::setValue(float value) {
+void CZTButton::setValue(float value)
+{
     if (value == getValue()) return;
     CTextButton::setValue(value);
     on = value > 0.5f;
     setDirty(true);
 }
 
-CMouseEventResult CZTButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTButton::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
     const CMouseEventResult result = CTextButton::onMouseDown(where, buttons);
     if (result == kMouseEventHandled) {
         pressed = true;
@@ -30,7 +33,8 @@ CMouseEventResult CZTButton::onMouseDown(CPoint& where, const CButtonState& butt
     return result;
 }
 
-CMouseEventResult CZTButton::onMouseUp(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTButton::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
     const CMouseEventResult result = CTextButton::onMouseUp(where, buttons);
     pressed = false;
     on = getValue() > 0.5f;
@@ -39,32 +43,35 @@ CMouseEventResult CZTButton::onMouseUp(CPoint& where, const CButtonState& button
 }
 
 // A cancelled press lets go as a release does.
-CMouseEventResult CZTButton::onMouseCancel() {
+CMouseEventResult CZTButton::onMouseCancel()
+{
     pressed = false;
     on = getValue() > 0.5f;
     setDirty(true);
     return CTextButton::onMouseCancel();
 }
 
-CMouseEventResult CZTButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTButton::onMouseEntered(CPoint& where, const CButtonState& buttons)
+{
     CTextButton::onMouseEntered(where, buttons);
     hover = true;
     setDirty(true);
     return kMouseEventHandled;
 }
 
-CMouseEventResult CZTButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTButton::onMouseExited(CPoint& where, const CButtonState& buttons)
+{
     CTextButton::onMouseExited(where, buttons);
     hover = false;
     setDirty(true);
     return kMouseEventHandled;
 }
 
-void CZTButton::draw(CDrawContext* context) {
+void CZTButton::draw(CDrawContext* context)
+{
     bounceValue();
     const CRect r = getViewSize();
-    if (CBitmap* back = getBackground())
-        back->draw(context, r, CPoint(0, pressed ? back->getHeight() / 2 : 0), 1.f);
+    if (CBitmap* back = getBackground()) back->draw(context, r, CPoint(0, pressed ? back->getHeight() / 2 : 0), 1.f);
     if (CBitmap* icon = getIcon(); icon && !icon->isEmpty()) {
         const CCoord cw = icon->getWidth() / 2, ch = icon->getHeight() / 2;
         const CPoint c = r.getCenter();

@@ -16,7 +16,8 @@ constexpr CCoord kHandleSize = 12;
 constexpr CCoord kFrameWidth = 2.5;
 
 // Centred offsets in [-1, 1] of a packed value.
-void offsets(float value, float& dx, float& dy) {
+void offsets(float value, float& dx, float& dy)
+{
     float x, y;
     CXYPad::calculateXY(value, x, y);
     dx = 2 * (x - 0.5f);
@@ -27,7 +28,8 @@ void offsets(float value, float& dx, float& dy) {
 
 CZTColorWheelXYPad::CZTColorWheelXYPad(const CRect& size, IControlListener* listener, std::int32_t angleTag,
                                        std::int32_t strengthTag, CBitmap* wheel)
-    : CXYPad(size), angleTag(angleTag), strengthTag(strengthTag) {
+    : CXYPad(size), angleTag(angleTag), strengthTag(strengthTag)
+{
     setListener(listener);
     if (wheel) setBackground(wheel);
     setFrameWidth(kFrameWidth);
@@ -39,17 +41,20 @@ CZTColorWheelXYPad::CZTColorWheelXYPad(const CRect& size, IControlListener* list
     setFontColor(CColor(255, 255, 255, 0));
 }
 
-void CZTColorWheelXYPad::updateWheelRadius(CCoord handleSize) {
+void CZTColorWheelXYPad::updateWheelRadius(CCoord handleSize)
+{
     const CCoord w = getWidth();
     if (w > 0) wheelRadius = static_cast<float>((w - (handleSize - getFrameWidth()) * 0.5) / w);
 }
 
-void CZTColorWheelXYPad::setRoundRectRadius(const CCoord& radius) {
+void CZTColorWheelXYPad::setRoundRectRadius(const CCoord& radius)
+{
     CXYPad::setRoundRectRadius(radius);
     updateWheelRadius(getRoundRectRadius());
 }
 
-void CZTColorWheelXYPad::setValue(float value) {
+void CZTColorWheelXYPad::setValue(float value)
+{
     CControl::setValue(value);
     float dx, dy;
     offsets(getValue(), dx, dy);
@@ -62,28 +67,32 @@ void CZTColorWheelXYPad::setValue(float value) {
 
 // The packed position at (sin, cos) times k around the centre, through
 // setValue, so that angle and strength come from the rounded position.
-void CZTColorWheelXYPad::moveTo(double sinAngle, double cosAngle, float k) {
+void CZTColorWheelXYPad::moveTo(double sinAngle, double cosAngle, float k)
+{
     const float ix = std::floor((static_cast<float>(sinAngle) * k + 1) * 0.5f * 1000 + 0.5f);
     const float iy = std::floor((static_cast<float>(cosAngle) * k + 1) * 0.5f * 1000 + 0.5f);
     setValue(ix * 0.001f + iy * 0.0000001f);
     invalid();
 }
 
-void CZTColorWheelXYPad::setAngle(float degrees) {
+void CZTColorWheelXYPad::setAngle(float degrees)
+{
     if (degrees == getAngle()) return;
     angle = degrees;
     const float r = degrees * 0.017453292f;
     moveTo(std::sin(r), std::cos(r), -(getStrength() * wheelRadius * 0.01f));
 }
 
-void CZTColorWheelXYPad::setStrength(float percent) {
+void CZTColorWheelXYPad::setStrength(float percent)
+{
     if (percent == getStrength()) return;
     strength = percent;
     const double r = getAngle() * std::numbers::pi / 180.0;
     moveTo(std::sin(r), std::cos(r), -(wheelRadius * 0.01f * percent));
 }
 
-bool CZTColorWheelXYPad::hitTest(const CPoint& where, const CButtonState& buttons) {
+bool CZTColorWheelXYPad::hitTest(const CPoint& where, const CButtonState& buttons)
+{
     const CRect& r = getViewSize();
     if (!(r.getWidth() > 0) || !(r.getHeight() > 0)) return false;
     const CPoint c = r.getCenter();
@@ -92,7 +101,8 @@ bool CZTColorWheelXYPad::hitTest(const CPoint& where, const CButtonState& button
     return CView::hitTest(where, buttons);
 }
 
-CMouseEventResult CZTColorWheelXYPad::onMouseDown(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTColorWheelXYPad::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
     if (buttons.getButtonState() == kRButton && getValue() != getDefaultValue()) {
         beginEdit();
         setValue(getDefaultValue());
@@ -106,11 +116,13 @@ CMouseEventResult CZTColorWheelXYPad::onMouseDown(CPoint& where, const CButtonSt
     return CXYPad::onMouseDown(where, buttons);
 }
 
-bool CZTColorWheelXYPad::onWheel(const CPoint&, const CMouseWheelAxis&, const float&, const CButtonState&) {
+bool CZTColorWheelXYPad::onWheel(const CPoint&, const CMouseWheelAxis&, const float&, const CButtonState&)
+{
     return false;
 }
 
-void CZTColorWheelXYPad::draw(CDrawContext* context) {
+void CZTColorWheelXYPad::draw(CDrawContext* context)
+{
     drawBack(context);
     float x, y;
     calculateXY(getValue(), x, y);

@@ -28,14 +28,13 @@ public:
 
     CZTImagePreview(const VSTGUI::CRect& size, std::weak_ptr<icomponent_v1> owner)
         : CView(size), component(std::move(owner))
-    {
-    }
+    {}
     CZTImagePreview(const CZTImagePreview& other)
-        : CView(other),
-          CZTScrollViewContentView(other),
-          useDisplayTransform(other.useDisplayTransform),
-          rebuildPending(other.rebuildPending),
-          component(other.component)
+        : CView(other)
+        , CZTScrollViewContentView(other)
+        , useDisplayTransform(other.useDisplayTransform)
+        , rebuildPending(other.rebuildPending)
+        , component(other.component)
     {
         if (other.frameImage.has_pixels()) frameImage.copy_from(other.frameImage);
     }
@@ -71,8 +70,10 @@ public:
     virtual void setImage(const image& source)
     {
         frameImage.copy_from(source);
-        CZTScrollView* scroller = getParentView() ? dynamic_cast<CZTScrollView*>(getParentView()->getParentView()) : nullptr;
-        if (scroller && !(scroller->getZoom() > 0)) scroller->fitContent(getContentSize().getSize(), getViewSize().getSize());
+        CZTScrollView* scroller =
+            getParentView() ? dynamic_cast<CZTScrollView*>(getParentView()->getParentView()) : nullptr;
+        if (scroller && !(scroller->getZoom() > 0))
+            scroller->fitContent(getContentSize().getSize(), getViewSize().getSize());
         rebuildPending = true;
     }
 
@@ -84,8 +85,8 @@ public:
         rebuildPending = false;
         std::shared_ptr<icomponent_v1> owner = component.lock();
         if (!owner || !frameImage.has_pixels() || !isAttached() || !isVisible()) return;
-        const double fit = computeFitScale(static_cast<double>(frameImage.width), static_cast<double>(frameImage.height),
-                                           getWidth(), getHeight());
+        const double fit = computeFitScale(static_cast<double>(frameImage.width),
+                                           static_cast<double>(frameImage.height), getWidth(), getHeight());
         if (!(fit > 0)) return;
         std::shared_ptr<ihost_v1> host = owner->get_host();
         // In place: every frame arrives as a new copy, so none is converted twice.

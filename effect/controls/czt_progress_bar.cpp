@@ -8,7 +8,8 @@ using namespace VSTGUI;
 
 CZTProgressBar::CZTProgressBar(const CRect& size) : CView(size) {}
 
-void CZTProgressBar::draw(CDrawContext* context) {
+void CZTProgressBar::draw(CDrawContext* context)
+{
     CView::draw(context);
     const CRect r = getViewSize();
     context->setFillColor(barColor_);

@@ -22,7 +22,8 @@ constexpr CColor kLineGrey{100, 100, 100, 255};
 constexpr CColor kCaptionGrey{150, 150, 150, 255};
 constexpr CColor kValueWhite{255, 255, 255, 255};
 
-std::string number(const char* format, float value, const std::string& unit) {
+std::string number(const char* format, float value, const std::string& unit)
+{
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, format, static_cast<double>(value), unit.c_str());
     return buffer;
@@ -33,14 +34,16 @@ std::string number(const char* format, float value, const std::string& unit) {
 CZTRoundedGreySlider::CZTRoundedGreySlider(const CRect& size, IControlListener* listener, std::int32_t tag,
                                            std::int32_t handleMinPos, std::int32_t handleMaxPos, std::string text,
                                            CBitmap* handle, const CPoint& offset, std::int32_t style)
-    : CHorizontalSlider(size, listener, tag, handleMinPos, handleMaxPos, handle, nullptr, offset, style),
-      label(std::move(text)),
-      font(makeOwned<CFontDesc>("Arial", 10)) {
+    : CHorizontalSlider(size, listener, tag, handleMinPos, handleMaxPos, handle, nullptr, offset, style)
+    , label(std::move(text))
+    , font(makeOwned<CFontDesc>("Arial", 10))
+{
     setMode(kTouchMode);
     setOffsetHandle(CPoint(0, kTrackTop));
 }
 
-float CZTRoundedGreySlider::normalize(float value) const {
+float CZTRoundedGreySlider::normalize(float value) const
+{
     if (getRange() == 0) return 0;
     const float n = (value - getMin()) / getRange();
     if (!logFactor) return n;
@@ -48,7 +51,8 @@ float CZTRoundedGreySlider::normalize(float value) const {
     return std::log(k * n + 1) / std::log(k + 1);
 }
 
-void CZTRoundedGreySlider::setValueNormalized(float value) {
+void CZTRoundedGreySlider::setValueNormalized(float value)
+{
     float x = std::clamp(value, 0.f, 1.f);
     if (logFactor) {
         const float k = *logFactor;
@@ -59,7 +63,8 @@ void CZTRoundedGreySlider::setValueNormalized(float value) {
 
 float CZTRoundedGreySlider::getValueNormalized() const { return normalize(getValue()); }
 
-void CZTRoundedGreySlider::draw(CDrawContext* context) {
+void CZTRoundedGreySlider::draw(CDrawContext* context)
+{
     const CRect r = getViewSize();
     const CRect track(r.left, r.top + kTrackTop, r.right, r.bottom - kTrackBottomInset);
 
@@ -79,7 +84,8 @@ void CZTRoundedGreySlider::draw(CDrawContext* context) {
     context->setLineWidth(1);
     context->drawGraphicsPath(path, CDrawContext::kPathStroked);
 
-    if (CBitmap* handle = getHandle()) handle->draw(context, calculateHandleRect(getValueNormalized()), CPoint(0, 0), 1.f);
+    if (CBitmap* handle = getHandle())
+        handle->draw(context, calculateHandleRect(getValueNormalized()), CPoint(0, 0), 1.f);
 
     context->setFont(font);
     context->setDrawMode(kAntiAliasing);
@@ -96,7 +102,8 @@ void CZTRoundedGreySlider::draw(CDrawContext* context) {
     setDirty(false);
 }
 
-CMouseEventResult CZTRoundedGreySlider::onMouseDown(CPoint& where, const CButtonState& buttons) {
+CMouseEventResult CZTRoundedGreySlider::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
     const CMouseEventResult result = CHorizontalSlider::onMouseDown(where, buttons);
     if (rightClickReset && buttons.isRightButton()) {
         beginEdit();
@@ -109,7 +116,8 @@ CMouseEventResult CZTRoundedGreySlider::onMouseDown(CPoint& where, const CButton
 }
 
 bool CZTRoundedGreySlider::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
-                                   const CButtonState& buttons) {
+                                   const CButtonState& buttons)
+{
     return wheelEnabled && CHorizontalSlider::onWheel(where, axis, distance, buttons);
 }
 

@@ -42,20 +42,18 @@ CCoord centredStart(CCoord content, CCoord visible)
 CZTScrollView::CZTScrollView(const CRect& size, const CRect& containerSize, std::int32_t style, CCoord scrollbarWidth,
                              CBitmap* background)
     : CScrollView(size, containerSize, style, scrollbarWidth, background)
-{
-}
+{}
 
 CZTScrollView::CZTScrollView(const CZTScrollView& other)
-    : CScrollView(other),
-      IKeyboardHook(other),
-      zoom(other.zoom),
-      savedScrollX(other.savedScrollX),
-      savedScrollY(other.savedScrollY),
-      dragStartScrollX(other.dragStartScrollX),
-      dragStartScrollY(other.dragStartScrollY),
-      dragStart(other.dragStart)
-{
-}
+    : CScrollView(other)
+    , IKeyboardHook(other)
+    , zoom(other.zoom)
+    , savedScrollX(other.savedScrollX)
+    , savedScrollY(other.savedScrollY)
+    , dragStartScrollX(other.dragStartScrollX)
+    , dragStartScrollY(other.dragStartScrollY)
+    , dragStart(other.dragStart)
+{}
 
 void CZTScrollView::placeContent(CView* view, const CRect& size)
 {
@@ -146,8 +144,10 @@ bool CZTScrollView::onWheel(const CPoint& where, const CMouseWheelAxis&, const f
     if (!(zoom > 0)) return true;
     const double old = zoom;
     const double step = (buttons & kShift) ? kFineWheelStep : kWheelStep;
-    if (distance > 0) zoom = std::min(zoom * step, kMaxZoom);
-    else if (distance < 0) zoom = std::max(zoom / step, kMinZoom);
+    if (distance > 0)
+        zoom = std::min(zoom * step, kMaxZoom);
+    else if (distance < 0)
+        zoom = std::max(zoom / step, kMinZoom);
     CView* view = getView(0);
     if (!view || zoom == old) return true;
 

@@ -36,8 +36,10 @@ Argb readPixel(const std::uint8_t* p)
 {
     T c[4];
     std::memcpy(c, p, sizeof c);
-    if constexpr (Rgba) return {Convert(c[3]), Convert(c[0]), Convert(c[1]), Convert(c[2])};
-    else return {Convert(c[0]), Convert(c[1]), Convert(c[2]), Convert(c[3])};
+    if constexpr (Rgba)
+        return {Convert(c[3]), Convert(c[0]), Convert(c[1]), Convert(c[2])};
+    else
+        return {Convert(c[0]), Convert(c[1]), Convert(c[2]), Convert(c[3])};
 }
 
 using PixelFormat = IPlatformBitmapPixelAccess::PixelFormat;
@@ -79,7 +81,8 @@ void convertImage(const image& source, CBitmapPixelAccess& access)
 
 SharedPointer<CBitmap> makeImageBitmap(const image& source)
 {
-    auto bitmap = makeOwned<CBitmap>(CPoint(static_cast<CCoord>(source.width), static_cast<CCoord>(source.height)), 1.0);
+    auto bitmap =
+        makeOwned<CBitmap>(CPoint(static_cast<CCoord>(source.width), static_cast<CCoord>(source.height)), 1.0);
     if (!source.has_pixels()) return bitmap;
     SharedPointer<CBitmapPixelAccess> access = CBitmapPixelAccess::create(bitmap, false);
     if (!access || access->getBitmapWidth() != source.width || access->getBitmapHeight() != source.height)

@@ -62,7 +62,8 @@ SharedPointer<CBitmap> picture(const char* name, double scaleFactor)
 
 SharedPointer<CBitmap> panel_background(const char* name)
 {
-    return makeOwned<CCachedNinePartTiledBitmap>(makeOwned<CNinePartTiledBitmap>(CResourceDescription(name), panel_margins));
+    return makeOwned<CCachedNinePartTiledBitmap>(
+        makeOwned<CNinePartTiledBitmap>(CResourceDescription(name), panel_margins));
 }
 
 // The view keeps its own reference of each child; the member keeps one more.
@@ -76,12 +77,12 @@ void add_to(CViewContainer* panel, CView* child)
 
 CZTPluginToolbar::CZTPluginToolbar(const CRect& size, CFrame* frame, const std::shared_ptr<icomponent_v1>& component,
                                    const std::shared_ptr<window>& editor_window)
-    : CAutoLayoutContainerView(size),
-      preset_manager(component),
-      language_(language_of(component)),
-      frame_(frame),
-      component_(component),
-      window_(editor_window)
+    : CAutoLayoutContainerView(size)
+    , preset_manager(component)
+    , language_(language_of(component))
+    , frame_(frame)
+    , component_(component)
+    , window_(editor_window)
 {
     const CCoord width = size.getWidth();
     const CCoord height = size.getHeight();

@@ -86,12 +86,16 @@ void CZTPluginToolbar::valueChanged(CControl* control)
         waitForTimerHandler();
         exportRequested_ = true;
     } else if (control == undoButton_) {
-        if (undoCallback_) undoCallback_();
-        else owner->undo();
+        if (undoCallback_)
+            undoCallback_();
+        else
+            owner->undo();
         refresh_host(*owner);
     } else if (control == redoButton_) {
-        if (redoCallback_) redoCallback_();
-        else owner->redo();
+        if (redoCallback_)
+            redoCallback_();
+        else
+            owner->redo();
         refresh_host(*owner);
     } else if (control == resetAndCloseButton_) {
         owner->reset_to_reference_state();

@@ -164,8 +164,8 @@ void lumivex_ui::valueChanged(CControl* control)
 {
     if (!control) return;
     if (auto* pad = dynamic_cast<CZTColorWheelXYPad*>(control)) {
-        if (color_wheel &&
-            (color_wheel->getAngleTag() == pad->getAngleTag() || color_wheel->getStrengthTag() == pad->getStrengthTag())) {
+        if (color_wheel && (color_wheel->getAngleTag() == pad->getAngleTag() ||
+                            color_wheel->getStrengthTag() == pad->getStrengthTag())) {
             apply_wheel_value(color_wheel->getAngle(), color_wheel->getStrength(), color_wheel->getAngleTag(),
                               color_wheel->getStrengthTag());
         }
@@ -194,7 +194,8 @@ void lumivex_ui::controlBeginEdit(CControl* control)
 {
     if (control && control == color_wheel) {
         const auto owner = component.lock();
-        if (owner && (continuous(owner, color_wheel->getAngleTag()) || continuous(owner, color_wheel->getStrengthTag())))
+        if (owner &&
+            (continuous(owner, color_wheel->getAngleTag()) || continuous(owner, color_wheel->getStrengthTag())))
             owner->record_history_step(true);
     }
     cview_v1::controlBeginEdit(control);
@@ -204,7 +205,8 @@ void lumivex_ui::controlEndEdit(CControl* control)
 {
     if (control && control == color_wheel) {
         const auto owner = component.lock();
-        if (owner && (continuous(owner, color_wheel->getAngleTag()) || continuous(owner, color_wheel->getStrengthTag())))
+        if (owner &&
+            (continuous(owner, color_wheel->getAngleTag()) || continuous(owner, color_wheel->getStrengthTag())))
             owner->record_history_step(false);
     }
     cview_v1::controlEndEdit(control);

@@ -87,10 +87,9 @@ void lumivex_ui::add_preview(double W, double H)
 {
     const CRect preview_rect = layout::preview(W, H);
     preview = new CZTImagePreview<lumivex_ui>(preview_rect, component);
-    preview_scroller = new CZTScrollView(preview_rect, preview_rect,
-                                         CScrollView::kHorizontalScrollbar | CScrollView::kVerticalScrollbar |
-                                             CScrollView::kAutoHideScrollbars,
-                                         12);
+    preview_scroller = new CZTScrollView(
+        preview_rect, preview_rect,
+        CScrollView::kHorizontalScrollbar | CScrollView::kVerticalScrollbar | CScrollView::kAutoHideScrollbars, 12);
     preview_scroller->setBackgroundColor(black);
     colour_scrollbar(preview_scroller->getHorizontalScrollbar(), 0.5f);
     colour_scrollbar(preview_scroller->getVerticalScrollbar(), 0.5f);
@@ -109,8 +108,8 @@ void lumivex_ui::add_toolbar(double W, const std::shared_ptr<icomponent_v1>& own
 
 CViewContainer* lumivex_ui::add_side_panel(double W, double H)
 {
-    auto panel_first = makeOwned<CCachedNinePartTiledBitmap>(
-        makeOwned<CNinePartTiledBitmap>(CResourceDescription("panel_first.png"), CNinePartTiledDescription(3, 3, 3, 3)));
+    auto panel_first = makeOwned<CCachedNinePartTiledBitmap>(makeOwned<CNinePartTiledBitmap>(
+        CResourceDescription("panel_first.png"), CNinePartTiledDescription(3, 3, 3, 3)));
 
     side_panel = new CScrollView(layout::side_panel(W, H), CRect(0, 0, layout::column_width, layout::content_height),
                                  CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame, 12);
@@ -244,9 +243,9 @@ void lumivex_ui::add_slider_row(CViewContainer* container, const CRect& wheel, d
 {
     const CPoint handle_size = handle ? handle->getSize() : CPoint(20, 20);
     const CRect r = layout::slider_row(wheel, y_offset, handle_size.y);
-    auto* slider = new CZTRoundedGreySlider(r, this, id_of(name.c_str()), static_cast<std::int32_t>(r.left),
-                                            static_cast<std::int32_t>(r.right - handle_size.x), name, handle,
-                                            CPoint(0, 0), kLeft);
+    auto* slider =
+        new CZTRoundedGreySlider(r, this, id_of(name.c_str()), static_cast<std::int32_t>(r.left),
+                                 static_cast<std::int32_t>(r.right - handle_size.x), name, handle, CPoint(0, 0), kLeft);
     slider->setMin(0);
     slider->setMax(200);
     slider->setDefaultValue(100);

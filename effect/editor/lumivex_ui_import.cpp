@@ -50,9 +50,9 @@ void lumivex_ui::import_theme()
     if (theme_menu) theme_menu->addEntry(new CMenuItem(info.name, static_cast<std::int32_t>(info.uid)));
     // The name comes from the imported folder: it goes in after the language
     // is chosen, so that braces in it cannot change the text.
-    box(localize_inserting(host_language,
-                           "{en:Theme \"{1}\" imported successfully!}{de:Der Import der Theme \"{1}\" war erfolgreich! }",
-                           {info.name}));
+    box(localize_inserting(
+        host_language, "{en:Theme \"{1}\" imported successfully!}{de:Der Import der Theme \"{1}\" war erfolgreich! }",
+        {info.name}));
     select_theme(info.uid);
     update_theme_display();
 }

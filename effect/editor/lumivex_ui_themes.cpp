@@ -75,7 +75,8 @@ void lumivex_ui::update_theme_display()
     if (product->has_theme(uid)) {
         const theme_background background = product->get_theme_background();
         if (background.data && background.length > 0) {
-            auto decoded = IPlatformBitmap::createFromMemory(background.data, static_cast<std::size_t>(background.length));
+            auto decoded =
+                IPlatformBitmap::createFromMemory(background.data, static_cast<std::size_t>(background.length));
             if (decoded) {
                 decoded->setScaleFactor(2.0);
                 picture = makeOwned<CBitmap>(decoded.get());

@@ -8,18 +8,15 @@
 
 // Four-character codes as the host compares them: the first character in the
 // high byte ("FXTC" -> 0x46585443).
-constexpr A_u_long ae_fourcc(const char (&code)[5])
-{
+constexpr A_u_long ae_fourcc(const char (&code)[5]) {
     return (A_u_long(std::uint8_t(code[0])) << 24) | (A_u_long(std::uint8_t(code[1])) << 16) |
            (A_u_long(std::uint8_t(code[2])) << 8) | A_u_long(std::uint8_t(code[3]));
 }
 
 // The version word of `PF_OutData::my_version`.
-constexpr A_u_long PF_VERSION(A_u_long major, A_u_long minor, A_u_long bugfix, A_u_long stage,
-                              A_u_long build)
-{
-    return (((major >> 3) & 0xFu) << 26) | ((major & 7u) << 19) | ((minor & 0xFu) << 15) |
-           ((bugfix & 0xFu) << 11) | ((stage & 3u) << 9) | (build & 0x1FFu);
+constexpr A_u_long PF_VERSION(A_u_long major, A_u_long minor, A_u_long bugfix, A_u_long stage, A_u_long build) {
+    return (((major >> 3) & 0xFu) << 26) | ((major & 7u) << 19) | ((minor & 0xFu) << 15) | ((bugfix & 0xFu) << 11) |
+           ((stage & 3u) << 9) | (build & 0x1FFu);
 }
 
 // Application ids of `PF_InData::appl_id`.

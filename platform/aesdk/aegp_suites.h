@@ -42,8 +42,7 @@ struct AEGP_StreamValue2 {
 using AEGP_RenderCancelFunc = A_Err (*)(void* refcon, A_Boolean* cancel);
 
 struct AEGP_WorldSuite3 {
-    A_Err (*AEGP_New)(AEGP_PluginID plugin_id, AEGP_WorldType type, A_long width, A_long height,
-                      AEGP_WorldH* world);
+    A_Err (*AEGP_New)(AEGP_PluginID plugin_id, AEGP_WorldType type, A_long width, A_long height, AEGP_WorldH* world);
     A_Err (*AEGP_Dispose)(AEGP_WorldH world);
     A_Err (*AEGP_GetType)(AEGP_WorldH world, AEGP_WorldType* type);
     A_Err (*AEGP_GetSize)(AEGP_WorldH world, A_long* width, A_long* height);
@@ -55,8 +54,7 @@ struct AEGP_WorldSuite3 {
 };
 
 struct AEGP_PFInterfaceSuite1 {
-    A_Err (*AEGP_GetNewEffectForEffect)(AEGP_PluginID plugin_id, PF_ProgPtr effect_ref,
-                                        AEGP_EffectRefH* effect);
+    A_Err (*AEGP_GetNewEffectForEffect)(AEGP_PluginID plugin_id, PF_ProgPtr effect_ref, AEGP_EffectRefH* effect);
 };
 
 struct AEGP_ItemSuite13 {
@@ -73,9 +71,8 @@ struct AEGP_LayerRenderOptionsSuite2 {
 // Versions 5 and 8 of the render suite carry the members the effect uses in
 // the same places.
 struct AEGP_RenderSuite {
-    A_Err (*AEGP_RenderAndCheckoutLayerFrame)(AEGP_LayerRenderOptionsH options,
-                                              AEGP_RenderCancelFunc cancel, void* cancel_refcon,
-                                              AEGP_FrameReceiptH* receipt);
+    A_Err (*AEGP_RenderAndCheckoutLayerFrame)(AEGP_LayerRenderOptionsH options, AEGP_RenderCancelFunc cancel,
+                                              void* cancel_refcon, AEGP_FrameReceiptH* receipt);
     A_Err (*AEGP_CheckinFrame)(AEGP_FrameReceiptH receipt);
     A_Err (*AEGP_GetReceiptWorld)(AEGP_FrameReceiptH receipt, AEGP_WorldH* world);
 };
@@ -84,18 +81,16 @@ using AEGP_RenderSuite8 = AEGP_RenderSuite;
 
 // Versions 7 and 9 likewise.
 struct AEGP_StreamSuite {
-    A_Err (*AEGP_GetNewEffectStreamByIndex)(AEGP_PluginID plugin_id, AEGP_EffectRefH effect,
-                                            PF_ParamIndex index, AEGP_StreamRefH* stream);
+    A_Err (*AEGP_GetNewEffectStreamByIndex)(AEGP_PluginID plugin_id, AEGP_EffectRefH effect, PF_ParamIndex index,
+                                            AEGP_StreamRefH* stream);
     A_Err (*AEGP_DisposeStream)(AEGP_StreamRefH stream);
-    A_Err (*AEGP_SetStreamValue)(AEGP_PluginID plugin_id, AEGP_StreamRefH stream,
-                                 AEGP_StreamValue2* value);
+    A_Err (*AEGP_SetStreamValue)(AEGP_PluginID plugin_id, AEGP_StreamRefH stream, AEGP_StreamValue2* value);
 };
 using AEGP_StreamSuite7 = AEGP_StreamSuite;
 using AEGP_StreamSuite9 = AEGP_StreamSuite;
 
 struct AEGP_DynamicStreamSuite5 {
-    A_Err (*AEGP_SetDynamicStreamFlag)(AEGP_StreamRefH stream, A_long flag, A_Boolean undoable,
-                                       A_Boolean set);
+    A_Err (*AEGP_SetDynamicStreamFlag)(AEGP_StreamRefH stream, A_long flag, A_Boolean undoable, A_Boolean set);
 };
 
 // Versions 1 and 2 likewise.

@@ -69,7 +69,7 @@ union PF_ParamDefUnion {
 
 struct PF_ParamDef {
     union {
-        A_long id;  // at declaration
+        A_long id;                    // at declaration
         PF_ChangeFlags change_flags;  // when handed back to the host
     } uu;
     PF_ParamUIFlags ui_flags;

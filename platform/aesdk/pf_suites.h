@@ -25,8 +25,7 @@ struct PF_HandleSuite2 {
 struct PF_ColorSettingsSuite3 {
     // Converts `src` from the project's working colour space into the colour
     // space of `view`; `src` and `dst` may be the same world.
-    PF_Err (*AEGP_ConvertFromWorkingToViewColorSpace)(AEGP_ItemViewP view, PF_EffectWorld* src,
-                                                       PF_EffectWorld* dst);
+    PF_Err (*AEGP_ConvertFromWorkingToViewColorSpace)(AEGP_ItemViewP view, PF_EffectWorld* src, PF_EffectWorld* dst);
     PF_Err (*AEGP_DoesViewHaveColorSpaceXform)(AEGP_ItemViewP view, A_Boolean* has_xform);
 };
 

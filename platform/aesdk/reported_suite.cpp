@@ -9,8 +9,7 @@
 
 namespace zt1 {
 
-void report_to_host(PF_OutData* out_data, const std::string& text)
-{
+void report_to_host(PF_OutData* out_data, const std::string& text) {
     if (!out_data) return;
     const std::size_t n = std::min<std::size_t>(text.size(), PF_MAX_EFFECT_MSG_LEN);
     std::memcpy(out_data->return_msg, text.data(), n);
@@ -18,15 +17,16 @@ void report_to_host(PF_OutData* out_data, const std::string& text)
     out_data->out_flags |= PF_OutFlag_DISPLAY_ERROR_MESSAGE;
 }
 
-reported_suite::reported_suite(SPBasicSuite* basic, const char* name, A_long version,
-                               PF_OutData* out_data, const char* load_failed_message,
-                               const char* unload_failed_message)
-    : basic_(basic), name_(name ? name : ""), version_(version), out_data_(out_data),
-      unload_failed_message_(unload_failed_message ? unload_failed_message : "")
-{
+reported_suite::reported_suite(SPBasicSuite* basic, const char* name, A_long version, PF_OutData* out_data,
+                               const char* load_failed_message, const char* unload_failed_message)
+    : basic_(basic)
+    , name_(name ? name : "")
+    , version_(version)
+    , out_data_(out_data)
+    , unload_failed_message_(unload_failed_message ? unload_failed_message : "") {
     const void* suite = nullptr;
-    const bool ok = basic_ && basic_->AcquireSuite && name &&
-                    basic_->AcquireSuite(name, version, &suite) == kSPNoError && suite;
+    const bool ok =
+        basic_ && basic_->AcquireSuite && name && basic_->AcquireSuite(name, version, &suite) == kSPNoError && suite;
     if (ok) {
         suite_ = suite;
         return;
@@ -34,8 +34,7 @@ reported_suite::reported_suite(SPBasicSuite* basic, const char* name, A_long ver
     report_to_host(out_data_, load_failed_message ? load_failed_message : "");
 }
 
-reported_suite::~reported_suite()
-{
+reported_suite::~reported_suite() {
     if (!suite_) return;
     const bool ok = basic_->ReleaseSuite && basic_->ReleaseSuite(name_.c_str(), version_) == kSPNoError;
     if (!ok) report_to_host(out_data_, unload_failed_message_);

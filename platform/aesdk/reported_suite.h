@@ -21,8 +21,7 @@ public:
     reported_suite& operator=(const reported_suite&) = delete;
 
     template <class Suite>
-    const Suite* get() const
-    {
+    const Suite* get() const {
         return static_cast<const Suite*>(suite_);
     }
 

@@ -21,8 +21,7 @@ public:
     ae_suite_cache& operator=(const ae_suite_cache&) = delete;
 
     template <class Suite>
-    const Suite* get(const char* name, A_long version)
-    {
+    const Suite* get(const char* name, A_long version) {
         return static_cast<const Suite*>(acquire(name, version));
     }
 

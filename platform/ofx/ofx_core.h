@@ -32,17 +32,29 @@ typedef struct OfxPropertySetStruct* OfxPropertySetHandle;
 
 typedef double OfxTime;
 
-typedef struct OfxPointI { int x, y; } OfxPointI;
-typedef struct OfxPointD { double x, y; } OfxPointD;
-typedef struct OfxRangeI { int min, max; } OfxRangeI;
-typedef struct OfxRangeD { double min, max; } OfxRangeD;
-typedef struct OfxRectI { int x1, y1, x2, y2; } OfxRectI;
-typedef struct OfxRectD { double x1, y1, x2, y2; } OfxRectD;
+typedef struct OfxPointI {
+    int x, y;
+} OfxPointI;
+typedef struct OfxPointD {
+    double x, y;
+} OfxPointD;
+typedef struct OfxRangeI {
+    int min, max;
+} OfxRangeI;
+typedef struct OfxRangeD {
+    double min, max;
+} OfxRangeD;
+typedef struct OfxRectI {
+    int x1, y1, x2, y2;
+} OfxRectI;
+typedef struct OfxRectD {
+    double x1, y1, x2, y2;
+} OfxRectD;
 
 /* Handed to the plug-in's setHost: the host's property set and its suite fetcher. */
 typedef struct OfxHost {
-  OfxPropertySetHandle host;
-  const void* (*fetchSuite)(OfxPropertySetHandle host, const char* suiteName, int suiteVersion);
+    OfxPropertySetHandle host;
+    const void* (*fetchSuite)(OfxPropertySetHandle host, const char* suiteName, int suiteVersion);
 } OfxHost;
 
 typedef OfxStatus(OfxPluginEntryPoint)(const char* action, const void* handle, OfxPropertySetHandle inArgs,
@@ -50,13 +62,13 @@ typedef OfxStatus(OfxPluginEntryPoint)(const char* action, const void* handle, O
 
 /* What OfxGetPlugin returns for each plug-in of a binary. */
 typedef struct OfxPlugin {
-  const char* pluginApi;
-  int apiVersion;
-  const char* pluginIdentifier;
-  unsigned int pluginVersionMajor;
-  unsigned int pluginVersionMinor;
-  void (*setHost)(OfxHost* host);
-  OfxPluginEntryPoint* mainEntry;
+    const char* pluginApi;
+    int apiVersion;
+    const char* pluginIdentifier;
+    unsigned int pluginVersionMajor;
+    unsigned int pluginVersionMinor;
+    void (*setHost)(OfxHost* host);
+    OfxPluginEntryPoint* mainEntry;
 } OfxPlugin;
 
 /* The two functions every plug-in binary exports. */

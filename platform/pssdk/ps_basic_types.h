@@ -20,8 +20,7 @@ struct VRect {
 
 // A four-character code as the API stores it: the first character in the
 // most significant byte.
-constexpr std::uint32_t ps_four_char(const char (&code)[5])
-{
+constexpr std::uint32_t ps_four_char(const char (&code)[5]) {
     return (static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 24) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 16) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(code[2])) << 8) |

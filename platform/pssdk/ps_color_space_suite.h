@@ -7,6 +7,5 @@ inline constexpr std::int32_t kPSColorSpaceSuiteVersion1 = 1;
 
 // Only the entry the filter calls. Colours are four bytes each, A R G B.
 struct PSColorSpaceSuite1 {
-    SPErr (*ConvertToMonitorRGB)(std::int16_t colorSpace, void* inputData, void* outputData,
-                                 std::uint32_t count);
+    SPErr (*ConvertToMonitorRGB)(std::int16_t colorSpace, void* inputData, void* outputData, std::uint32_t count);
 };

@@ -25,8 +25,7 @@ struct ReadDescriptorProcs {
     PIReadDescriptor (*openReadDescriptorProc)(PIDescriptorHandle descriptor, DescriptorKeyIDArray keys);
     // The first error of the read, or errMissingParameter for an expected key never seen.
     OSErr (*closeReadDescriptorProc)(PIReadDescriptor token);
-    Boolean (*getKeyProc)(PIReadDescriptor token, DescriptorKeyID* key, DescriptorTypeID* type,
-                          std::int32_t* flags);
+    Boolean (*getKeyProc)(PIReadDescriptor token, DescriptorKeyID* key, DescriptorTypeID* type, std::int32_t* flags);
     OSErr (*getIntegerProc)(PIReadDescriptor token, std::int32_t* value);
     OSErr (*getFloatProc)(PIReadDescriptor token, double* value);
     OSErr (*getBooleanProc)(PIReadDescriptor token, Boolean* value);

@@ -22,21 +22,16 @@ inline constexpr std::int16_t plugIncolorServicesLabSpace = 3;
 inline constexpr std::int16_t plugIncolorServicesGraySpace = 4;
 
 // The colour space a document of the given image mode is in.
-constexpr std::int16_t ps_color_space_of_mode(std::int16_t mode)
-{
+constexpr std::int16_t ps_color_space_of_mode(std::int16_t mode) {
     switch (mode) {
     case plugInModeGrayScale:
     case plugInModeGray16:
     case plugInModeDuotone:
-    case plugInModeBitmap:
-        return plugIncolorServicesGraySpace;
+    case plugInModeBitmap: return plugIncolorServicesGraySpace;
     case plugInModeCMYKColor:
-    case plugInModeCMYK64:
-        return plugIncolorServicesCMYKSpace;
+    case plugInModeCMYK64: return plugIncolorServicesCMYKSpace;
     case plugInModeLabColor:
-    case plugInModeLab48:
-        return plugIncolorServicesLabSpace;
-    default:
-        return plugIncolorServicesRGBSpace;
+    case plugInModeLab48: return plugIncolorServicesLabSpace;
+    default: return plugIncolorServicesRGBSpace;
     }
 }

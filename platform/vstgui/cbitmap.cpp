@@ -48,8 +48,7 @@ CBitmap::CBitmap(CCoord width, CCoord height) : CBitmap(CPoint(width, height), 1
 
 CBitmap::CBitmap(const CPoint& size, double scaleFactor) {
     if (!(scaleFactor > 0)) scaleFactor = 1;
-    platformBitmap_ =
-        IPlatformBitmap::create(CPoint(std::ceil(size.x * scaleFactor), std::ceil(size.y * scaleFactor)));
+    platformBitmap_ = IPlatformBitmap::create(CPoint(std::ceil(size.x * scaleFactor), std::ceil(size.y * scaleFactor)));
     if (platformBitmap_) platformBitmap_->setScaleFactor(scaleFactor);
 }
 

@@ -52,8 +52,7 @@ public:
     static SharedPointer<CBitmap> fromPNG(const void* data, std::size_t size, double scaleFactor = 1);
 
     // Draws the bitmap's point `offset` at the top left of `rect`, clipped to `rect`.
-    virtual void draw(CDrawContext* context, const CRect& rect, const CPoint& offset = CPoint(0, 0),
-                      float alpha = 1.f);
+    virtual void draw(CDrawContext* context, const CRect& rect, const CPoint& offset = CPoint(0, 0), float alpha = 1.f);
 
     CCoord getWidth() const;
     CCoord getHeight() const;

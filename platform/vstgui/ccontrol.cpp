@@ -12,15 +12,15 @@ CControl::CControl(const CRect& size, IControlListener* listener, std::int32_t t
 
 // A copy starts without an edit in progress.
 CControl::CControl(const CControl& o)
-    : CView(o),
-      listener_(o.listener_),
-      tag_(o.tag_),
-      value_(o.value_),
-      oldValue_(o.oldValue_),
-      min_(o.min_),
-      max_(o.max_),
-      default_(o.default_),
-      wheelInc_(o.wheelInc_) {}
+    : CView(o)
+    , listener_(o.listener_)
+    , tag_(o.tag_)
+    , value_(o.value_)
+    , oldValue_(o.oldValue_)
+    , min_(o.min_)
+    , max_(o.max_)
+    , default_(o.default_)
+    , wheelInc_(o.wheelInc_) {}
 
 void CControl::setValue(float value) {
     if (value < min_) value = min_;

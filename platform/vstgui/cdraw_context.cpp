@@ -11,7 +11,9 @@
 namespace VSTGUI {
 
 CDrawContext::CDrawContext(cairo_surface_t* surface, double scaleFactor)
-    : surface_(cairo_surface_reference(surface)), cr_(cairo_create(surface)), scaleFactor_(scaleFactor > 0 ? scaleFactor : 1) {
+    : surface_(cairo_surface_reference(surface))
+    , cr_(cairo_create(surface))
+    , scaleFactor_(scaleFactor > 0 ? scaleFactor : 1) {
     state_.font = kSystemFont;
     resetClipRect();
 }
@@ -37,8 +39,8 @@ void CDrawContext::setFont(const CFontDesc* font, CCoord size, std::int32_t styl
         state_.font = const_cast<CFontDesc*>(font);
         return;
     }
-    state_.font = makeOwned<CFontDesc>(font->getName(), size > 0 ? size : font->getSize(),
-                                       style >= 0 ? style : font->getStyle());
+    state_.font =
+        makeOwned<CFontDesc>(font->getName(), size > 0 ? size : font->getSize(), style >= 0 ? style : font->getStyle());
 }
 
 void CDrawContext::setClipRect(const CRect& clip) {
@@ -276,9 +278,7 @@ void CDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode) {
     end();
 }
 
-void CDrawContext::selectFont(bool antialias) {
-    applyFont(cr_, state_.font ? *state_.font : *kSystemFont, antialias);
-}
+void CDrawContext::selectFont(bool antialias) { applyFont(cr_, state_.font ? *state_.font : *kSystemFont, antialias); }
 
 void CDrawContext::drawString(const std::string& utf8, const CRect& rect, CHoriTxtAlign align, bool antialias) {
     if (utf8.empty()) return;
@@ -291,8 +291,10 @@ void CDrawContext::drawString(const std::string& utf8, const CRect& rect, CHoriT
         cairo_text_extents(cr_, text.c_str(), &te);
         cairo_font_extents(cr_, &fe);
         double x = rect.left;
-        if (align == kCenterText) x = rect.left + (rect.getWidth() - te.x_advance) / 2;
-        else if (align == kRightText) x = rect.right - te.x_advance;
+        if (align == kCenterText)
+            x = rect.left + (rect.getWidth() - te.x_advance) / 2;
+        else if (align == kRightText)
+            x = rect.right - te.x_advance;
         const double y = rect.top + rect.getHeight() / 2 + (fe.ascent - fe.descent) / 2;
         cairo_move_to(cr_, x, y);
         cairo_show_text(cr_, text.c_str());
@@ -334,9 +336,12 @@ void CDrawContext::drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest
     double ux = 1, uy = 0;
     cairo_user_to_device_distance(cr_, &ux, &uy);
     // One bitmap pixel on one device pixel must stay exact.
-    cairo_pattern_set_filter(cairo_get_source(cr_), std::fabs(ux - 1) < 1e-9 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-    if (a >= 1) cairo_paint(cr_);
-    else cairo_paint_with_alpha(cr_, a);
+    cairo_pattern_set_filter(cairo_get_source(cr_),
+                             std::fabs(ux - 1) < 1e-9 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    if (a >= 1)
+        cairo_paint(cr_);
+    else
+        cairo_paint_with_alpha(cr_, a);
     end();
 }
 
@@ -345,7 +350,8 @@ void CDrawContext::drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect&
     if (!bitmap || !(a > 0) || dest.isEmpty() || part.isEmpty()) return;
     const double s = bitmap->getScaleFactor();
     // The part's pixels as a picture of their own, so that repeating wraps at its edges.
-    const int px = static_cast<int>(std::floor(part.left * s + 0.5)), py = static_cast<int>(std::floor(part.top * s + 0.5));
+    const int px = static_cast<int>(std::floor(part.left * s + 0.5)),
+              py = static_cast<int>(std::floor(part.top * s + 0.5));
     const int pw = std::max(1, static_cast<int>(std::floor(part.right * s + 0.5)) - px);
     const int ph = std::max(1, static_cast<int>(std::floor(part.bottom * s + 0.5)) - py);
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -369,8 +375,10 @@ void CDrawContext::drawPlatformBitmapTiled(IPlatformBitmap* bitmap, const CRect&
     cairo_user_to_device_distance(cr_, &ux, &uy);
     cairo_pattern_set_filter(pattern, std::fabs(ux / s - 1) < 1e-9 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_set_source(cr_, pattern);
-    if (a >= 1) cairo_paint(cr_);
-    else cairo_paint_with_alpha(cr_, a);
+    if (a >= 1)
+        cairo_paint(cr_);
+    else
+        cairo_paint_with_alpha(cr_, a);
     end();
     cairo_pattern_destroy(pattern);
     cairo_surface_destroy(tile);

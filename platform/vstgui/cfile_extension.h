@@ -9,13 +9,13 @@ namespace VSTGUI {
 // are carried along for callers that set them.
 class CFileExtension {
 public:
-    CFileExtension(std::string description, std::string extension, std::string mimeType = "",
-                   std::int32_t macType = 0, std::string uti = "")
-        : description_(std::move(description)),
-          extension_(std::move(extension)),
-          mimeType_(std::move(mimeType)),
-          uti_(std::move(uti)),
-          macType_(macType) {}
+    CFileExtension(std::string description, std::string extension, std::string mimeType = "", std::int32_t macType = 0,
+                   std::string uti = "")
+        : description_(std::move(description))
+        , extension_(std::move(extension))
+        , mimeType_(std::move(mimeType))
+        , uti_(std::move(uti))
+        , macType_(macType) {}
 
     const std::string& getDescription() const { return description_; }
     const std::string& getExtension() const { return extension_; }

@@ -18,10 +18,10 @@ CRect atOrigin(CRect r) { return r.originize(); }
 }  // namespace
 
 CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor)
-    : CViewContainer(atOrigin(size)),
-      editor_(editor),
-      thread_(std::this_thread::get_id()),
-      platformFrame_(std::make_unique<PlatformFrame>()) {
+    : CViewContainer(atOrigin(size))
+    , editor_(editor)
+    , thread_(std::this_thread::get_id())
+    , platformFrame_(std::make_unique<PlatformFrame>()) {
     // The frame is the root: attached to itself, with or without a window.
     attached_ = true;
     frame_ = this;
@@ -197,8 +197,10 @@ void CFrame::updateMouseOver(const CPoint& where, const CButtonState& buttons) {
     }
     if (tooltipSupport_) {
         // No tooltip while a button is held.
-        if (buttons.getButtonState()) tooltipSupport_->onMouseDown();
-        else tooltipSupport_->onMouseOver(target, where);
+        if (buttons.getButtonState())
+            tooltipSupport_->onMouseDown();
+        else
+            tooltipSupport_->onMouseOver(target, where);
     }
     if (target == mouseOverView_) return;
     SharedPointer<CView> old = mouseOverView_;

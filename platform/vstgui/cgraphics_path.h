@@ -12,7 +12,7 @@ public:
     enum class Op { moveTo, lineTo, rect, ellipse, roundRect, close };
     struct Element {
         Op op;
-        CRect rect;   // rect, ellipse, roundRect; point in left/top for moveTo/lineTo
+        CRect rect;  // rect, ellipse, roundRect; point in left/top for moveTo/lineTo
         CCoord radius = 0;
     };
 

@@ -64,7 +64,8 @@ bool CNewFileSelector::runModal() {
         if (!file.empty()) selected_.push_back(std::move(file));
     if (!request.allowMultiple && selected_.size() > 1) selected_.resize(1);
     const int types = static_cast<int>(request.extensions.size());
-    selectedExtension_ = answer.extension >= 0 && answer.extension < types ? answer.extension : request.defaultExtension;
+    selectedExtension_ =
+        answer.extension >= 0 && answer.extension < types ? answer.extension : request.defaultExtension;
     return !selected_.empty();
 }
 

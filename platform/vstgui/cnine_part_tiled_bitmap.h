@@ -11,7 +11,8 @@ struct CNinePartTiledDescription {
     CCoord bottom = 0;
 
     constexpr CNinePartTiledDescription() = default;
-    constexpr CNinePartTiledDescription(CCoord l, CCoord t, CCoord r, CCoord b) : left(l), top(t), right(r), bottom(b) {}
+    constexpr CNinePartTiledDescription(CCoord l, CCoord t, CCoord r, CCoord b)
+        : left(l), top(t), right(r), bottom(b) {}
     friend constexpr bool operator==(const CNinePartTiledDescription&, const CNinePartTiledDescription&) = default;
 };
 

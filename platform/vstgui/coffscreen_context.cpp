@@ -7,8 +7,8 @@
 namespace VSTGUI {
 
 COffscreenContext::COffscreenContext(SharedPointer<CBitmap> bitmap)
-    : CDrawContext(bitmap->getPlatformBitmap()->getSurface(), bitmap->getPlatformBitmap()->getScaleFactor()),
-      bitmap_(std::move(bitmap)) {}
+    : CDrawContext(bitmap->getPlatformBitmap()->getSurface(), bitmap->getPlatformBitmap()->getScaleFactor())
+    , bitmap_(std::move(bitmap)) {}
 
 SharedPointer<COffscreenContext> COffscreenContext::create(CFrame* frame, CCoord width, CCoord height,
                                                            double scaleFactor) {

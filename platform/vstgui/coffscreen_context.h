@@ -14,8 +14,7 @@ public:
     // moment) in pixels per point, the larger of it and scaleFactor, so that
     // what it renders stays crisp when it is drawn into that frame; its size
     // in points is the same.
-    static SharedPointer<COffscreenContext> create(CFrame* frame, CCoord width, CCoord height,
-                                                   double scaleFactor = 1.);
+    static SharedPointer<COffscreenContext> create(CFrame* frame, CCoord width, CCoord height, double scaleFactor = 1.);
 
     CBitmap* getBitmap() const { return bitmap_; }
 

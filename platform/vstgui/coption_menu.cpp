@@ -56,8 +56,10 @@ bool COptionMenu::removeEntry(std::int32_t index) {
     if (index < 0 || index >= getNbEntries()) return false;
     closePopup();
     items_.erase(items_.begin() + index);
-    if (current_ == index) current_ = -1;
-    else if (current_ > index) --current_;
+    if (current_ == index)
+        current_ = -1;
+    else if (current_ > index)
+        --current_;
     entriesChanged();
     return true;
 }

@@ -14,20 +14,20 @@ CParamDisplay::CParamDisplay(const CRect& size, CBitmap* background, std::int32_
 }
 
 CParamDisplay::CParamDisplay(const CParamDisplay& o)
-    : CControl(o),
-      font_(o.font_),
-      fontColor_(o.fontColor_),
-      backColor_(o.backColor_),
-      frameColor_(o.frameColor_),
-      shadowColor_(o.shadowColor_),
-      frameWidth_(o.frameWidth_),
-      textInset_(o.textInset_),
-      horiAlign_(o.horiAlign_),
-      roundRectRadius_(o.roundRectRadius_),
-      style_(o.style_),
-      antialias_(o.antialias_),
-      precision_(o.precision_),
-      valueToString_(o.valueToString_) {}
+    : CControl(o)
+    , font_(o.font_)
+    , fontColor_(o.fontColor_)
+    , backColor_(o.backColor_)
+    , frameColor_(o.frameColor_)
+    , shadowColor_(o.shadowColor_)
+    , frameWidth_(o.frameWidth_)
+    , textInset_(o.textInset_)
+    , horiAlign_(o.horiAlign_)
+    , roundRectRadius_(o.roundRectRadius_)
+    , style_(o.style_)
+    , antialias_(o.antialias_)
+    , precision_(o.precision_)
+    , valueToString_(o.valueToString_) {}
 
 void CParamDisplay::setFont(CFontRef font) {
     font_ = font ? font : kNormalFont;

@@ -28,7 +28,10 @@ void copyLook(CScrollbar* to, const CScrollbar* from) {
 
 CScrollView::CScrollView(const CRect& size, const CRect& containerSize, std::int32_t style, CCoord scrollbarWidth,
                          CBitmap* background)
-    : CViewContainer(size), containerSize_(containerSize), style_(style), scrollbarWidth_(std::max(0.0, scrollbarWidth)) {
+    : CViewContainer(size)
+    , containerSize_(containerSize)
+    , style_(style)
+    , scrollbarWidth_(std::max(0.0, scrollbarWidth)) {
     if (background) setBackground(background);
     content_ = new CViewContainer(CRect());
     CViewContainer::addView(content_);
@@ -37,11 +40,11 @@ CScrollView::CScrollView(const CRect& size, const CRect& containerSize, std::int
 }
 
 CScrollView::CScrollView(const CScrollView& o)
-    : CViewContainer(o),
-      containerSize_(o.containerSize_),
-      style_(o.style_),
-      scrollbarWidth_(o.scrollbarWidth_),
-      frameColor_(o.frameColor_) {
+    : CViewContainer(o)
+    , containerSize_(o.containerSize_)
+    , style_(o.style_)
+    , scrollbarWidth_(o.scrollbarWidth_)
+    , frameColor_(o.frameColor_) {
     content_ = new CViewContainer(CRect());
     CViewContainer::addView(content_);
     makeScrollbars();

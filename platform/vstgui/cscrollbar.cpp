@@ -21,13 +21,13 @@ CScrollbar::CScrollbar(const CRect& size, IControlListener* listener, std::int32
 }
 
 CScrollbar::CScrollbar(const CScrollbar& o)
-    : CControl(o),
-      direction_(o.direction_),
-      scrollSize_(o.scrollSize_),
-      visibleSize_(o.visibleSize_),
-      backgroundColor_(o.backgroundColor_),
-      frameColor_(o.frameColor_),
-      scrollerColor_(o.scrollerColor_) {}
+    : CControl(o)
+    , direction_(o.direction_)
+    , scrollSize_(o.scrollSize_)
+    , visibleSize_(o.visibleSize_)
+    , backgroundColor_(o.backgroundColor_)
+    , frameColor_(o.frameColor_)
+    , scrollerColor_(o.scrollerColor_) {}
 
 void CScrollbar::setScrollSize(const CRect& size) {
     if (size == scrollSize_) return;

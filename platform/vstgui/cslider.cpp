@@ -27,20 +27,20 @@ CSlider::CSlider(const CRect& size, IControlListener* listener, std::int32_t tag
 
 // A copy is not being dragged.
 CSlider::CSlider(const CSlider& o)
-    : CControl(o),
-      minPos_(o.minPos_),
-      range_(o.range_),
-      offsetHandle_(o.offsetHandle_),
-      offset_(o.offset_),
-      handle_(o.handle_),
-      style_(o.style_),
-      mode_(o.mode_),
-      zoomFactor_(o.zoomFactor_),
-      drawStyle_(o.drawStyle_),
-      backColor_(o.backColor_),
-      frameColor_(o.frameColor_),
-      valueColor_(o.valueColor_),
-      handleColor_(o.handleColor_) {}
+    : CControl(o)
+    , minPos_(o.minPos_)
+    , range_(o.range_)
+    , offsetHandle_(o.offsetHandle_)
+    , offset_(o.offset_)
+    , handle_(o.handle_)
+    , style_(o.style_)
+    , mode_(o.mode_)
+    , zoomFactor_(o.zoomFactor_)
+    , drawStyle_(o.drawStyle_)
+    , backColor_(o.backColor_)
+    , frameColor_(o.frameColor_)
+    , valueColor_(o.valueColor_)
+    , handleColor_(o.handleColor_) {}
 
 CCoord CSlider::getHandleMinPos() const { return (isHorizontal() ? getViewSize().left : getViewSize().top) + minPos_; }
 
@@ -116,8 +116,10 @@ CRect CSlider::calculateHandleRect(float normValue) const {
     const CRect& r = getViewSize();
     const CPoint s = getHandleSize();
     CRect h(0, 0, s.x, s.y);
-    if (isHorizontal()) h.offset(r.left + minPos_ + t * range_ + offsetHandle_.x, r.top + offsetHandle_.y);
-    else h.offset(r.left + offsetHandle_.x, r.top + minPos_ + t * range_ + offsetHandle_.y);
+    if (isHorizontal())
+        h.offset(r.left + minPos_ + t * range_ + offsetHandle_.x, r.top + offsetHandle_.y);
+    else
+        h.offset(r.left + offsetHandle_.x, r.top + minPos_ + t * range_ + offsetHandle_.y);
     return h;
 }
 
@@ -202,8 +204,7 @@ CMouseEventResult CSlider::onMouseCancel() {
     return kMouseEventHandled;
 }
 
-bool CSlider::onWheel(const CPoint&, const CMouseWheelAxis& axis, const float& distance,
-                      const CButtonState& buttons) {
+bool CSlider::onWheel(const CPoint&, const CMouseWheelAxis& axis, const float& distance, const CButtonState& buttons) {
     if (!getMouseEnabled() || dragging_) return false;
     if (axis == kMouseWheelAxisX && !isHorizontal()) return false;
     // Up (or right) raises the value whichever end the minimum lies at.
@@ -249,8 +250,10 @@ void CSlider::draw(CDrawContext* context) {
         const CPoint c = handle.getCenter();
         const CCoord thickness = std::min(kTrackThickness, isHorizontal() ? r.getHeight() : r.getWidth());
         CRect track = r;
-        if (isHorizontal()) track.top = c.y - thickness / 2, track.bottom = track.top + thickness;
-        else track.left = c.x - thickness / 2, track.right = track.left + thickness;
+        if (isHorizontal())
+            track.top = c.y - thickness / 2, track.bottom = track.top + thickness;
+        else
+            track.left = c.x - thickness / 2, track.right = track.left + thickness;
         CRect value = track;
         const bool fromCenter = (drawStyle_ & kDrawValueFromCenter) != 0;
         if (isHorizontal()) {
@@ -278,7 +281,8 @@ void CSlider::draw(CDrawContext* context) {
             line.inset(0.5, 0.5);
             context->setFrameColor(frameColor_);
             context->setLineWidth(1);
-            context->drawGraphicsPath(context->createRoundRectGraphicsPath(line, radius - 0.5), CDrawContext::kPathStroked);
+            context->drawGraphicsPath(context->createRoundRectGraphicsPath(line, radius - 0.5),
+                                      CDrawContext::kPathStroked);
         }
         context->restoreGlobalState();
     }

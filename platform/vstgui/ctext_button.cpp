@@ -8,10 +8,10 @@ namespace VSTGUI {
 
 CTextButton::CTextButton(const CRect& size, IControlListener* listener, std::int32_t tag, const char* title,
                          std::int32_t style)
-    : CControl(size, listener, tag),
-      title_(title ? title : ""),
-      style_(style == kOnOffStyle ? kOnOffStyle : kKickStyle),
-      font_(kSystemFont) {
+    : CControl(size, listener, tag)
+    , title_(title ? title : "")
+    , style_(style == kOnOffStyle ? kOnOffStyle : kKickStyle)
+    , font_(kSystemFont) {
     setMin(0);
     setMax(1);
     setValue(0);
@@ -20,23 +20,23 @@ CTextButton::CTextButton(const CRect& size, IControlListener* listener, std::int
 
 // A copy is neither pressed nor hovered.
 CTextButton::CTextButton(const CTextButton& o)
-    : CControl(o),
-      title_(o.title_),
-      style_(o.style_),
-      font_(o.font_),
-      icon_(o.icon_),
-      iconHighlighted_(o.iconHighlighted_),
-      iconPosition_(o.iconPosition_),
-      textMargin_(o.textMargin_),
-      textAlignment_(o.textAlignment_),
-      textColor_(o.textColor_),
-      textColorHighlighted_(o.textColorHighlighted_),
-      backColor_(o.backColor_),
-      backColorHighlighted_(o.backColorHighlighted_),
-      frameColor_(o.frameColor_),
-      frameColorHighlighted_(o.frameColorHighlighted_),
-      frameWidth_(o.frameWidth_),
-      roundRadius_(o.roundRadius_) {}
+    : CControl(o)
+    , title_(o.title_)
+    , style_(o.style_)
+    , font_(o.font_)
+    , icon_(o.icon_)
+    , iconHighlighted_(o.iconHighlighted_)
+    , iconPosition_(o.iconPosition_)
+    , textMargin_(o.textMargin_)
+    , textAlignment_(o.textAlignment_)
+    , textColor_(o.textColor_)
+    , textColorHighlighted_(o.textColorHighlighted_)
+    , backColor_(o.backColor_)
+    , backColorHighlighted_(o.backColorHighlighted_)
+    , frameColor_(o.frameColor_)
+    , frameColorHighlighted_(o.frameColorHighlighted_)
+    , frameWidth_(o.frameWidth_)
+    , roundRadius_(o.roundRadius_) {}
 
 void CTextButton::setTitle(const std::string& title) {
     title_ = title;
@@ -204,7 +204,8 @@ void CTextButton::draw(CDrawContext* context) {
         const bool stroke = frameWidth_ > 0 && !frame.isInvisible();
         CRect inner = r;
         if (stroke) inner.inset(frameWidth_ / 2, frameWidth_ / 2);
-        auto path = context->createRoundRectGraphicsPath(inner, std::max(0.0, roundRadius_ - (stroke ? frameWidth_ / 2 : 0)));
+        auto path =
+            context->createRoundRectGraphicsPath(inner, std::max(0.0, roundRadius_ - (stroke ? frameWidth_ / 2 : 0)));
         context->setFillColor(back);
         context->drawGraphicsPath(path, CDrawContext::kPathFilled);
         if (stroke) {
@@ -242,7 +243,8 @@ void CTextButton::draw(CDrawContext* context) {
         icon->draw(context, place);
         // A title beside the icon starts or ends at it.
         if (iconPosition_ == IconPosition::kLeft) content.left = place.right + gap;
-        if (iconPosition_ == IconPosition::kRight) content = CRect(place.left - textWidth, r.top, place.left - gap, r.bottom);
+        if (iconPosition_ == IconPosition::kRight)
+            content = CRect(place.left - textWidth, r.top, place.left - gap, r.bottom);
     }
     if (!title_.empty()) {
         context->saveGlobalState();

@@ -130,14 +130,16 @@ std::int32_t CTextEdit::onKeyDown(VstKeyCode& code) {
         return 1;
     }
     case VKEY_BACK:
-        if (caret_ != anchor_) eraseSelection();
+        if (caret_ != anchor_)
+            eraseSelection();
         else if (caret_ > 0) {
             anchor_ = previousCodePoint(t, caret_);
             eraseSelection();
         }
         break;
     case VKEY_DELETE:
-        if (caret_ != anchor_) eraseSelection();
+        if (caret_ != anchor_)
+            eraseSelection();
         else if (caret_ < t.size()) {
             anchor_ = nextCodePoint(t, caret_);
             eraseSelection();
@@ -145,12 +147,16 @@ std::int32_t CTextEdit::onKeyDown(VstKeyCode& code) {
         break;
     case VKEY_LEFT:
         // Without Shift a selection collapses to its start first.
-        if (!shift && caret_ != anchor_) moveTo(getSelectionStart());
-        else moveTo(previousCodePoint(t, caret_));
+        if (!shift && caret_ != anchor_)
+            moveTo(getSelectionStart());
+        else
+            moveTo(previousCodePoint(t, caret_));
         break;
     case VKEY_RIGHT:
-        if (!shift && caret_ != anchor_) moveTo(getSelectionEnd());
-        else moveTo(nextCodePoint(t, caret_));
+        if (!shift && caret_ != anchor_)
+            moveTo(getSelectionEnd());
+        else
+            moveTo(nextCodePoint(t, caret_));
         break;
     case VKEY_HOME: moveTo(0); break;
     case VKEY_END: moveTo(t.size()); break;
@@ -207,9 +213,7 @@ CMouseEventResult CTextEdit::onMouseUp(CPoint&, const CButtonState&) {
     return kMouseEventHandled;
 }
 
-CCoord CTextEdit::widthTo(std::size_t pos) const {
-    return measureStringWidth(*getFont(), getText().substr(0, pos));
-}
+CCoord CTextEdit::widthTo(std::size_t pos) const { return measureStringWidth(*getFont(), getText().substr(0, pos)); }
 
 CCoord CTextEdit::textStart() {
     const CRect area = getTextRect();
@@ -266,8 +270,8 @@ void CTextEdit::draw(CDrawContext* context) {
     if (caret_ != anchor_) {
         context->setFillColor(selectionColor_);
         context->setDrawMode(kAntiAliasing | kNonIntegralMode);
-        context->drawRect(CRect(start + widthTo(getSelectionStart()), area.top + 1,
-                                start + widthTo(getSelectionEnd()), area.bottom - 1),
+        context->drawRect(CRect(start + widthTo(getSelectionStart()), area.top + 1, start + widthTo(getSelectionEnd()),
+                                area.bottom - 1),
                           kDrawFilled);
     }
     context->setFont(getFont());

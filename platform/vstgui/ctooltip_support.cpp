@@ -31,10 +31,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 }  // namespace
 
 CTooltipSupport::CTooltipSupport(CFrame* frame, std::uint32_t delayMs) : frame_(frame), delay_(delayMs) {
-    timer_ = makeOwned<CVSTGUITimer>([this](CVSTGUITimer* t) {
-        t->stop();
-        show();
-    }, std::max<std::uint32_t>(1, delay_), false);
+    timer_ = makeOwned<CVSTGUITimer>(
+        [this](CVSTGUITimer* t) {
+            t->stop();
+            show();
+        },
+        std::max<std::uint32_t>(1, delay_), false);
 }
 
 CTooltipSupport::~CTooltipSupport() { timer_->stop(); }

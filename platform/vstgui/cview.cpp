@@ -13,23 +13,25 @@ std::int32_t CView::idleRate = 30;
 CView::CView(const CRect& size) : size_(size), mouseableArea_(size) {}
 
 CView::CView(const CView& o)
-    : CBaseObject(o),
-      size_(o.size_),
-      mouseableArea_(o.mouseableArea_),
-      visible_(o.visible_),
-      mouseEnabled_(o.mouseEnabled_),
-      wantsFocus_(o.wantsFocus_),
-      alpha_(o.alpha_),
-      background_(o.background_),
-      attributes_(o.attributes_) {}
+    : CBaseObject(o)
+    , size_(o.size_)
+    , mouseableArea_(o.mouseableArea_)
+    , visible_(o.visible_)
+    , mouseEnabled_(o.mouseEnabled_)
+    , wantsFocus_(o.wantsFocus_)
+    , alpha_(o.alpha_)
+    , background_(o.background_)
+    , attributes_(o.attributes_) {}
 
 CView::~CView() = default;
 
 void CView::setViewSize(const CRect& rect, bool doInvalid) {
     if (rect == size_) return;
     if (doInvalid) invalid();
-    if (mouseableArea_ == size_) mouseableArea_ = rect;
-    else mouseableArea_.offset(rect.left - size_.left, rect.top - size_.top);
+    if (mouseableArea_ == size_)
+        mouseableArea_ = rect;
+    else
+        mouseableArea_.offset(rect.left - size_.left, rect.top - size_.top);
     size_ = rect;
     if (doInvalid) invalid();
 }

@@ -163,8 +163,10 @@ void CViewContainer::invalidateDirtyViews() {
     std::vector<SharedPointer<CView>> snapshot = children_;
     for (const auto& child : snapshot) {
         if (!child->isVisible()) continue;
-        if (CViewContainer* c = child->asViewContainer()) c->invalidateDirtyViews();
-        else if (child->isDirty()) child->invalid();
+        if (CViewContainer* c = child->asViewContainer())
+            c->invalidateDirtyViews();
+        else if (child->isDirty())
+            child->invalid();
     }
 }
 

@@ -107,8 +107,10 @@ void CVSTGUITimer::fireDueTimers(Clock::time_point now) {
             t->due_ = std::max(now, Clock::now()) + std::chrono::milliseconds(t->fireTime_);
             target = t->target_;
         }
-        if (target) target->notify(t, kMsgTimer);
-        else if (t->callback_) t->callback_(t);
+        if (target)
+            target->notify(t, kMsgTimer);
+        else if (t->callback_)
+            t->callback_(t);
         std::lock_guard lock(registry_mutex());
         t->firing_ = false;
     }

@@ -114,8 +114,10 @@ bool CXYPad::onWheel(const CPoint&, const CMouseWheelAxis& axis, const float& di
     calculateXY(getValue(), x, y);
     // The wheel turned away from the user moves the handle up (or left).
     const float step = distance * getWheelInc();
-    if (axis == kMouseWheelAxisX || (buttons & kShift)) x -= step;
-    else y -= step;
+    if (axis == kMouseWheelAxisX || (buttons & kShift))
+        x -= step;
+    else
+        y -= step;
     boundValues(x, y);
     const float value = calculateValue(x, y);
     if (value == getValue()) return true;

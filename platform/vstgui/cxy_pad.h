@@ -19,7 +19,7 @@ public:
 
     // x and y rounded to thousandths: x in the first three decimals, y in
     // the next four (value = x + y / 10000). The value's range is 0 to the
-// packing of (1, 1).
+    // packing of (1, 1).
     static float calculateValue(float x, float y);
     static void calculateXY(float value, float& x, float& y);
 

@@ -27,9 +27,11 @@ void DialogGlyphs::folder(CDrawContext* context, const CRect& box, const CColor&
     const CCoord u = b.getWidth() / 16;
     context->saveGlobalState();
     context->setDrawMode(kAntiAliasing | kNonIntegralMode);
-    auto tab = context->createRoundRectGraphicsPath(CRect(b.left + u, b.top + 2.5 * u, b.left + 7 * u, b.top + 6 * u), u);
+    auto tab =
+        context->createRoundRectGraphicsPath(CRect(b.left + u, b.top + 2.5 * u, b.left + 7 * u, b.top + 6 * u), u);
     fill(context, tab, color);
-    auto body = context->createRoundRectGraphicsPath(CRect(b.left + u, b.top + 4 * u, b.right - u, b.bottom - 2.5 * u), u);
+    auto body =
+        context->createRoundRectGraphicsPath(CRect(b.left + u, b.top + 4 * u, b.right - u, b.bottom - 2.5 * u), u);
     fill(context, body, color);
     context->restoreGlobalState();
 }
@@ -46,7 +48,8 @@ void DialogGlyphs::file(CDrawContext* context, const CRect& box, const CColor& c
     context->setLineStyle(CLineStyle{CLineStyle::kLineCapRound, CLineStyle::kLineJoinRound, 0, {}});
     context->drawPolygon({CPoint(l, t), CPoint(r - fold, t), CPoint(r, t + fold), CPoint(r, bo), CPoint(l, bo)},
                          kDrawStroked);
-    context->drawLines({{CPoint(r - fold, t), CPoint(r - fold, t + fold)}, {CPoint(r - fold, t + fold), CPoint(r, t + fold)}});
+    context->drawLines(
+        {{CPoint(r - fold, t), CPoint(r - fold, t + fold)}, {CPoint(r - fold, t + fold), CPoint(r, t + fold)}});
     context->restoreGlobalState();
 }
 
@@ -74,7 +77,8 @@ void DialogGlyphs::warning(CDrawContext* context, const CRect& box, const CColor
     context->setFrameColor(color);
     context->setLineWidth(3 * u);
     context->setLineStyle(CLineStyle{CLineStyle::kLineCapRound, CLineStyle::kLineJoinRound, 0, {}});
-    const std::vector<CPoint> triangle{CPoint(b.left + 16 * u, b.top + 3 * u), CPoint(b.right - 2 * u, b.bottom - 4 * u),
+    const std::vector<CPoint> triangle{CPoint(b.left + 16 * u, b.top + 3 * u),
+                                       CPoint(b.right - 2 * u, b.bottom - 4 * u),
                                        CPoint(b.left + 2 * u, b.bottom - 4 * u)};
     context->drawPolygon(triangle, kDrawFilledAndStroked);
     context->setFillColor(mark);

@@ -53,8 +53,10 @@ int FileListView::rowAt(const CPoint& where) const {
 
 void FileListView::select(int index) {
     std::vector<bool> selected(entries_.size(), false);
-    if (index >= 0 && index < static_cast<int>(entries_.size())) selected[index] = true;
-    else index = -1;
+    if (index >= 0 && index < static_cast<int>(entries_.size()))
+        selected[index] = true;
+    else
+        index = -1;
     anchor_ = index;
     setSelection(std::move(selected), index, true);
 }
@@ -94,7 +96,8 @@ void FileListView::draw(CDrawContext* context) {
     }
     const bool focused = getFrame() && getFrame()->getFocusView() == this;
     const int first = std::max(0, static_cast<int>((clip.top - v.top) / kRowHeight));
-    const int last = std::min(static_cast<int>(entries_.size()) - 1, static_cast<int>((clip.bottom - v.top) / kRowHeight));
+    const int last =
+        std::min(static_cast<int>(entries_.size()) - 1, static_cast<int>((clip.bottom - v.top) / kRowHeight));
     for (int i = first; i <= last; ++i) {
         const CRect row = rowRect(i);
         const bool on = selected_[i];
@@ -106,8 +109,10 @@ void FileListView::draw(CDrawContext* context) {
         }
         const CRect icon(row.left + 10, row.top + 3, row.left + 26, row.top + 19);
         const CColor iconColor = on ? DialogStyle::kStrongText : DialogStyle::kDimText;
-        if (entries_[i].isFolder) DialogGlyphs::folder(context, icon, iconColor);
-        else DialogGlyphs::file(context, icon, iconColor);
+        if (entries_[i].isFolder)
+            DialogGlyphs::folder(context, icon, iconColor);
+        else
+            DialogGlyphs::file(context, icon, iconColor);
         context->setFontColor(on ? DialogStyle::kStrongText : DialogStyle::kText);
         context->saveGlobalState();
         CRect text(row.left + 34, row.top, row.right - 8, row.bottom);

@@ -119,13 +119,15 @@ FileSelectorView::FileSelectorView(const CRect& size, CModalDialog* dialog, Requ
         DialogStyle::styleField(nameField_);
         addView(nameField_);
     }
-    const std::string chooseTitle = saving ? DialogTexts::save() : folders ? DialogTexts::selectFolder()
-                                                                           : DialogTexts::open();
+    const std::string chooseTitle = saving    ? DialogTexts::save()
+                                    : folders ? DialogTexts::selectFolder()
+                                              : DialogTexts::open();
     const std::string cancelTitle = DialogTexts::cancel();
     const CCoord cancelWidth = DialogStyle::buttonWidth(cancelTitle);
     const CCoord chooseWidth = DialogStyle::buttonWidth(chooseTitle);
-    cancelButton_ = new CTextButton(CRect(w - m - cancelWidth, buttonsTop, w - m, buttonsTop + DialogStyle::kButtonHeight),
-                                    this, 0, cancelTitle.c_str());
+    cancelButton_ =
+        new CTextButton(CRect(w - m - cancelWidth, buttonsTop, w - m, buttonsTop + DialogStyle::kButtonHeight), this, 0,
+                        cancelTitle.c_str());
     DialogStyle::styleButton(cancelButton_, false);
     addView(cancelButton_);
     const CCoord chooseRight = w - m - cancelWidth - 8;
@@ -197,7 +199,8 @@ int FileSelectorView::chosenType() const {
 
 std::vector<std::string> FileSelectorView::chosenExtensions() const {
     const int type = chosenType();
-    if (type >= 0 && type < static_cast<int>(request_.extensions.size())) return {request_.extensions[type].getExtension()};
+    if (type >= 0 && type < static_cast<int>(request_.extensions.size()))
+        return {request_.extensions[type].getExtension()};
     return {};
 }
 
@@ -217,7 +220,8 @@ bool FileSelectorView::navigate(const std::string& folder) {
     // Coming up from a folder, that folder is selected.
     int cameFrom = -1;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].isFolder && FolderListing::join(folder_, entries[i].name) == from) cameFrom = static_cast<int>(i);
+        if (entries[i].isFolder && FolderListing::join(folder_, entries[i].name) == from)
+            cameFrom = static_cast<int>(i);
     list_->setEntries(std::move(entries));
     list_->setViewSize(content);
     scroller_->setContainerSize(content);
@@ -256,8 +260,10 @@ void FileSelectorView::selectionChanged() {
 void FileSelectorView::updateChooseButton() {
     if (!chooseButton_) return;
     bool enabled = true;
-    if (request_.style == CNewFileSelector::kSelectFile) enabled = !list_->getSelection().empty();
-    else if (nameField_) enabled = !nameField_->getText().empty();
+    if (request_.style == CNewFileSelector::kSelectFile)
+        enabled = !list_->getSelection().empty();
+    else if (nameField_)
+        enabled = !nameField_->getText().empty();
     if (chooseButton_->getMouseEnabled() == enabled) return;
     chooseButton_->setMouseEnabled(enabled);
     chooseButton_->setAlphaValue(enabled ? 1.f : 0.45f);
@@ -269,8 +275,10 @@ void FileSelectorView::choose() {
     switch (request_.style) {
     case CNewFileSelector::kSelectDirectory: {
         const int current = list_->getSelected();
-        if (current >= 0 && entries[current].isFolder) finish({FolderListing::join(folder_, entries[current].name)});
-        else finish({folder_});
+        if (current >= 0 && entries[current].isFolder)
+            finish({FolderListing::join(folder_, entries[current].name)});
+        else
+            finish({folder_});
         return;
     }
     case CNewFileSelector::kSelectFile: {
@@ -294,8 +302,7 @@ void FileSelectorView::choose() {
             return;
         }
         if (!FolderListing::isFolder(FolderListing::parentOf(path)) || path == "/") return;
-        if (FolderListing::exists(path) &&
-            !askToReplace(dialog(), getTitle(), path.substr(path.find_last_of('/') + 1)))
+        if (FolderListing::exists(path) && !askToReplace(dialog(), getTitle(), path.substr(path.find_last_of('/') + 1)))
             return;
         finish({path});
         return;

@@ -65,8 +65,10 @@ Match match(const std::string& family, bool bold, bool italic) {
                 m.family = reinterpret_cast<const char*>(name);
             cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(found);
             FcPatternDestroy(found);
-            if (cairo_font_face_status(face) == CAIRO_STATUS_SUCCESS) m.face = face;
-            else cairo_font_face_destroy(face);
+            if (cairo_font_face_status(face) == CAIRO_STATUS_SUCCESS)
+                m.face = face;
+            else
+                cairo_font_face_destroy(face);
         }
     }
     if (!m.face) {

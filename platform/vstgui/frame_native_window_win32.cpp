@@ -50,8 +50,7 @@ public:
                                 hInstance, nullptr);
         if (!hwnd_) return false;
         SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        SetTimer(hwnd_, kIdleTimerId, static_cast<UINT>(1000 / (CView::idleRate > 0 ? CView::idleRate : 30)),
-                 nullptr);
+        SetTimer(hwnd_, kIdleTimerId, static_cast<UINT>(1000 / (CView::idleRate > 0 ? CView::idleRate : 30)), nullptr);
         SetFocus(hwnd_);
         return true;
     }
@@ -59,10 +58,10 @@ public:
     void present(cairo_surface_t* backBuffer, const CRect&) override {
         if (!hwnd_) return;
         cairo_surface_flush(backBuffer);
-        zt1::win32::present_argb32(hwnd_, reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(backBuffer)),
-                                   cairo_image_surface_get_width(backBuffer),
-                                   cairo_image_surface_get_height(backBuffer),
-                                   cairo_image_surface_get_stride(backBuffer));
+        zt1::win32::present_argb32(
+            hwnd_, reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(backBuffer)),
+            cairo_image_surface_get_width(backBuffer), cairo_image_surface_get_height(backBuffer),
+            cairo_image_surface_get_stride(backBuffer));
     }
 
     void resize(int width, int height) override {
@@ -85,9 +84,7 @@ public:
         case WM_TIMER:
             if (wparam == kIdleTimerId) frame_->idle();
             return 0;
-        case WM_MOUSEMOVE:
-            frame_->platformOnMouseMoved(where(lparam), buttons(wparam));
-            return 0;
+        case WM_MOUSEMOVE: frame_->platformOnMouseMoved(where(lparam), buttons(wparam)); return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
@@ -129,8 +126,10 @@ public:
                 if (message == WM_KEYDOWN) return 0;
                 code.character = std::tolower(static_cast<int>(wparam & 0xFF));
             }
-            if (message == WM_KEYDOWN) frame_->platformOnKeyDown(code);
-            else frame_->platformOnKeyUp(code);
+            if (message == WM_KEYDOWN)
+                frame_->platformOnKeyDown(code);
+            else
+                frame_->platformOnKeyUp(code);
             return 0;
         }
         case WM_CHAR: {

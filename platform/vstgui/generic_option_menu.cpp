@@ -52,7 +52,8 @@ public:
                                   : lit             ? theme.selectedTextColor
                                                     : theme.textColor;
             const CCoord textLeft = row.left + theme.inset.x + menu_->checkWidth_;
-            if (item.isChecked()) drawCheck(context, CRect(row.left + theme.inset.x, row.top, textLeft, row.bottom), colour);
+            if (item.isChecked())
+                drawCheck(context, CRect(row.left + theme.inset.x, row.top, textLeft, row.bottom), colour);
             context->setFontColor(colour);
             context->drawString(item.getTitle(), CRect(textLeft, row.top, row.right - theme.inset.x, row.bottom),
                                 kLeftText);
@@ -90,7 +91,8 @@ private:
         round.lineCap = CLineStyle::kLineCapRound;
         round.lineJoin = CLineStyle::kLineJoinRound;
         context->setLineStyle(round);
-        const CPoint a(o.x + s * 0.1, o.y + s * 0.55), b(o.x + s * 0.4, o.y + s * 0.85), c(o.x + s * 0.9, o.y + s * 0.2);
+        const CPoint a(o.x + s * 0.1, o.y + s * 0.55), b(o.x + s * 0.4, o.y + s * 0.85),
+            c(o.x + s * 0.9, o.y + s * 0.2);
         context->drawLines({{a, b}, {b, c}});
         context->setLineStyle(kLineSolid);
     }
@@ -166,9 +168,12 @@ void GenericOptionMenu::placePanel(const CRect& anchor) {
     CCoord width = std::max(std::ceil(anchor.getWidth()), listWidth_ + (scrolls ? kScrollbarWidth : 0));
     width = std::min(width, area.getWidth());
     CCoord top;
-    if (anchor.bottom + height <= area.bottom) top = anchor.bottom;
-    else if (anchor.top - height >= area.top) top = anchor.top - height;
-    else top = area.bottom - height;  // covers the control rather than leave the frame
+    if (anchor.bottom + height <= area.bottom)
+        top = anchor.bottom;
+    else if (anchor.top - height >= area.top)
+        top = anchor.top - height;
+    else
+        top = area.bottom - height;  // covers the control rather than leave the frame
     const CCoord left = std::clamp(std::round(anchor.left), area.left, area.right - width);
     const CRect panel(left, std::round(top), left + width, std::round(top) + height);
 
@@ -210,8 +215,7 @@ CRect GenericOptionMenu::getEntryRect(std::int32_t index) const {
 std::int32_t GenericOptionMenu::entryAt(const CPoint& where) const {
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(items_.size()); ++i) {
         const CRect r = entryRectInContainer(i);
-        if (where.y >= r.top && where.y < r.bottom)
-            return items_[static_cast<std::size_t>(i)]->isSelectable() ? i : -1;
+        if (where.y >= r.top && where.y < r.bottom) return items_[static_cast<std::size_t>(i)]->isSelectable() ? i : -1;
     }
     return -1;
 }

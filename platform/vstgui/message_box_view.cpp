@@ -28,8 +28,8 @@ struct Layout {
     std::vector<std::string> lines;
 };
 
-Layout layoutFor(const std::string& caption, const std::string& text, const std::vector<MessageBoxView::Choice>& choices,
-                 bool warning) {
+Layout layoutFor(const std::string& caption, const std::string& text,
+                 const std::vector<MessageBoxView::Choice>& choices, bool warning) {
     Layout l;
     const CFontDesc& font = *DialogStyle::textFont();
     l.lines = wrapText(font, text, kMaxTextWidth);
@@ -63,8 +63,10 @@ CRect MessageBoxView::preferredSize(const std::string& caption, const std::strin
 
 MessageBoxView::MessageBoxView(const CRect& size, CModalDialog* dialog, std::string caption, std::string text,
                                std::vector<Choice> choices, bool warning, std::int32_t cancelId)
-    : DialogContentView(size, dialog, std::move(caption)), choices_(std::move(choices)), warning_(warning),
-      cancelId_(cancelId) {
+    : DialogContentView(size, dialog, std::move(caption))
+    , choices_(std::move(choices))
+    , warning_(warning)
+    , cancelId_(cancelId) {
     const Layout l = layoutFor(getTitle(), text, choices_, warning_);
     lines_ = l.lines;
     textLeft_ = l.textLeft;

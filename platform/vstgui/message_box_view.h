@@ -22,8 +22,8 @@ public:
     };
 
     // The size that the text and the choices need.
-    static CRect preferredSize(const std::string& caption, const std::string& text,
-                               const std::vector<Choice>& choices, bool warning);
+    static CRect preferredSize(const std::string& caption, const std::string& text, const std::vector<Choice>& choices,
+                               bool warning);
 
     MessageBoxView(const CRect& size, CModalDialog* dialog, std::string caption, std::string text,
                    std::vector<Choice> choices, bool warning, std::int32_t cancelId);

@@ -14,10 +14,14 @@ std::size_t sequenceLength(const std::string& text, std::size_t pos) {
     if (c < 0x80) return 1;
     std::size_t extra;
     char32_t value, minimum;
-    if ((c & 0xE0) == 0xC0) extra = 1, value = c & 0x1F, minimum = 0x80;
-    else if ((c & 0xF0) == 0xE0) extra = 2, value = c & 0x0F, minimum = 0x800;
-    else if ((c & 0xF8) == 0xF0) extra = 3, value = c & 0x07, minimum = 0x10000;
-    else return 0;
+    if ((c & 0xE0) == 0xC0)
+        extra = 1, value = c & 0x1F, minimum = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        extra = 2, value = c & 0x0F, minimum = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        extra = 3, value = c & 0x07, minimum = 0x10000;
+    else
+        return 0;
     if (pos + extra >= n) return 0;
     for (std::size_t k = 1; k <= extra; ++k) {
         if ((s[pos + k] & 0xC0) != 0x80) return 0;

@@ -13,18 +13,16 @@ namespace {
 
 // Header of a VS_VERSIONINFO block: wLength, wValueLength, wType, then the key.
 constexpr std::size_t header_size = 6;
-constexpr std::size_t key_chars = 16;  // "VS_VERSION_INFO" and its terminator
+constexpr std::size_t key_chars = 16;     // "VS_VERSION_INFO" and its terminator
 constexpr std::size_t fixed_offset = 40;  // header and key, padded to four bytes
 
-std::uint16_t word_at(const std::vector<unsigned char>& b, std::size_t at)
-{
+std::uint16_t word_at(const std::vector<unsigned char>& b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
 // The UTF-16 key is made here rather than kept as a literal, so the
 // searching code does not carry a second copy of it in the file it searches.
-std::string key_pattern()
-{
+std::string key_pattern() {
     const char* key = "VS_VERSION_INFO";
     std::string p;
     for (std::size_t i = 0; i < key_chars; ++i) {
@@ -35,8 +33,7 @@ std::string key_pattern()
 }
 
 // The first well-formed version block of the file.
-std::vector<unsigned char> find_version_block(const char* path)
-{
+std::vector<unsigned char> find_version_block(const char* path) {
     if (path == nullptr) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -63,8 +60,7 @@ std::vector<unsigned char> find_version_block(const char* path)
 
 }  // namespace
 
-DWORD GetFileVersionInfoSizeA(const char* path, DWORD* handle)
-{
+DWORD GetFileVersionInfoSizeA(const char* path, DWORD* handle) {
     if (handle != nullptr) *handle = 0;
     const auto block = find_version_block(path);
     if (block.empty()) {
@@ -74,8 +70,7 @@ DWORD GetFileVersionInfoSizeA(const char* path, DWORD* handle)
     return static_cast<DWORD>(block.size());
 }
 
-BOOL GetFileVersionInfoA(const char* path, DWORD, DWORD size, void* data)
-{
+BOOL GetFileVersionInfoA(const char* path, DWORD, DWORD size, void* data) {
     if (data == nullptr || size == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -89,8 +84,7 @@ BOOL GetFileVersionInfoA(const char* path, DWORD, DWORD size, void* data)
     return TRUE;
 }
 
-BOOL VerQueryValueA(const void* block, const char* sub_block, void** buffer, UINT* length)
-{
+BOOL VerQueryValueA(const void* block, const char* sub_block, void** buffer, UINT* length) {
     if (block == nullptr || sub_block == nullptr || buffer == nullptr || length == nullptr) return FALSE;
     if (std::strcmp(sub_block, "\\") != 0) return FALSE;
     const auto* bytes = static_cast<const unsigned char*>(block);

@@ -151,8 +151,8 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
     }
     const int answer = show ? show(request) : default_answer(request);
     DestroyWindow(box);
-    const bool known = std::any_of(request.buttons.begin(), request.buttons.end(),
-                                   [&](const auto& b) { return b.id == answer; });
+    const bool known =
+        std::any_of(request.buttons.begin(), request.buttons.end(), [&](const auto& b) { return b.id == answer; });
     return known ? answer : 0;
 }
 

@@ -318,8 +318,8 @@ LSTATUS read_value(HKEY handle, const char* subkey, const char* value, DWORD fla
     });
 }
 
-LSTATUS deliver(LSTATUS status, DWORD flags, DWORD* type, DWORD stored_type, const std::vector<BYTE>& bytes,
-                void* data, DWORD* size) {
+LSTATUS deliver(LSTATUS status, DWORD flags, DWORD* type, DWORD stored_type, const std::vector<BYTE>& bytes, void* data,
+                DWORD* size) {
     if (status == ERROR_SUCCESS) {
         if (type) *type = stored_type;
         const DWORD needed = static_cast<DWORD>(bytes.size());
@@ -362,8 +362,7 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, WCHAR* name, DWORD* name_size, DWOR
     if (name == nullptr || name_size == nullptr) return ERROR_INVALID_PARAMETER;
     char narrow[16384];
     DWORD narrow_size = sizeof(narrow);
-    const LSTATUS status =
-        RegEnumKeyExA(key, index, narrow, &narrow_size, reserved, nullptr, nullptr, last_write_time);
+    const LSTATUS status = RegEnumKeyExA(key, index, narrow, &narrow_size, reserved, nullptr, nullptr, last_write_time);
     if (status != ERROR_SUCCESS) return status;
     std::u16string wide;
     if (!utf8_to_utf16(std::string(narrow, narrow_size), wide)) return ERROR_NO_UNICODE_TRANSLATION;
@@ -374,8 +373,8 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, WCHAR* name, DWORD* name_size, DWOR
 }
 
 LSTATUS RegQueryInfoKeyW(HKEY key, WCHAR*, DWORD*, DWORD* reserved, DWORD* subkeys, DWORD* max_subkey_length,
-                         DWORD* max_class_length, DWORD* values, DWORD* max_value_name_length,
-                         DWORD* max_value_length, DWORD* security_size, void* last_write_time) {
+                         DWORD* max_class_length, DWORD* values, DWORD* max_value_name_length, DWORD* max_value_length,
+                         DWORD* security_size, void* last_write_time) {
     return RegQueryInfoKeyA(key, nullptr, nullptr, reserved, subkeys, max_subkey_length, max_class_length, values,
                             max_value_name_length, max_value_length, security_size, last_write_time);
 }

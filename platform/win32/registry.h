@@ -38,8 +38,8 @@ inline constexpr DWORD RRF_RT_ANY = 0x0000FFFF;
 inline constexpr DWORD RRF_ZEROONFAILURE = 0x20000000;
 
 // Subkey paths use "\" between levels.
-LSTATUS RegCreateKeyExA(HKEY key, const char* subkey, DWORD reserved, char* class_name, DWORD options,
-                        REGSAM access, void* security, HKEY* result, DWORD* disposition);
+LSTATUS RegCreateKeyExA(HKEY key, const char* subkey, DWORD reserved, char* class_name, DWORD options, REGSAM access,
+                        void* security, HKEY* result, DWORD* disposition);
 LSTATUS RegOpenKeyExA(HKEY key, const char* subkey, DWORD options, REGSAM access, HKEY* result);
 LSTATUS RegCloseKey(HKEY key);
 // With data null only the type and size are answered. A buffer smaller than
@@ -56,9 +56,8 @@ LSTATUS RegDeleteTreeA(HKEY key, const char* subkey);
 LSTATUS RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* name_size, DWORD* reserved, char* class_name,
                       DWORD* class_size, void* last_write_time);
 LSTATUS RegQueryInfoKeyA(HKEY key, char* class_name, DWORD* class_size, DWORD* reserved, DWORD* subkeys,
-                         DWORD* max_subkey_length, DWORD* max_class_length, DWORD* values,
-                         DWORD* max_value_name_length, DWORD* max_value_length, DWORD* security_size,
-                         void* last_write_time);
+                         DWORD* max_subkey_length, DWORD* max_class_length, DWORD* values, DWORD* max_value_name_length,
+                         DWORD* max_value_length, DWORD* security_size, void* last_write_time);
 // REG_SZ results are zero-terminated within *size (a stored value without
 // its terminator gains one).
 LSTATUS RegGetValueA(HKEY key, const char* subkey, const char* value, DWORD flags, DWORD* type, void* data,
@@ -69,9 +68,8 @@ LSTATUS RegOpenKeyExW(HKEY key, const WCHAR* subkey, DWORD options, REGSAM acces
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, WCHAR* name, DWORD* name_size, DWORD* reserved, WCHAR* class_name,
                       DWORD* class_size, void* last_write_time);
 LSTATUS RegQueryInfoKeyW(HKEY key, WCHAR* class_name, DWORD* class_size, DWORD* reserved, DWORD* subkeys,
-                         DWORD* max_subkey_length, DWORD* max_class_length, DWORD* values,
-                         DWORD* max_value_name_length, DWORD* max_value_length, DWORD* security_size,
-                         void* last_write_time);
+                         DWORD* max_subkey_length, DWORD* max_class_length, DWORD* values, DWORD* max_value_name_length,
+                         DWORD* max_value_length, DWORD* security_size, void* last_write_time);
 // REG_SZ data is stored as UTF-8 and returned as zero-terminated UTF-16.
 LSTATUS RegGetValueW(HKEY key, const WCHAR* subkey, const WCHAR* value, DWORD flags, DWORD* type, void* data,
                      DWORD* size);

@@ -66,8 +66,8 @@ std::string field(const std::string& text) { return text.empty() ? "-" : hex(tex
 void write_key(std::ostream& out, const key& k, const std::string& path) {
     out << "K " << field(path) << "\n";
     for (const auto& v : k.values) {
-        out << "V " << field(v.name) << " " << v.type << " " << (v.data.empty() ? "-" : hex(v.data.data(), v.data.size()))
-            << "\n";
+        out << "V " << field(v.name) << " " << v.type << " "
+            << (v.data.empty() ? "-" : hex(v.data.data(), v.data.size())) << "\n";
     }
     for (const auto& child : k.subkeys) write_key(out, *child, path.empty() ? child->name : path + "\\" + child->name);
 }

@@ -13,8 +13,7 @@ namespace {
 
 // Distinct in one process; a clash with another process is an EEXIST and
 // the next number is tried.
-unsigned next_number()
-{
+unsigned next_number() {
     static const unsigned salt = std::random_device{}();
     static std::atomic<unsigned> counter{0};
     return salt + counter.fetch_add(1) * 0x9e3779b1u;
@@ -22,8 +21,7 @@ unsigned next_number()
 
 }  // namespace
 
-int create_temporary_beside(const std::string& path, mode_t mode, std::string& temporary)
-{
+int create_temporary_beside(const std::string& path, mode_t mode, std::string& temporary) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -36,8 +34,7 @@ int create_temporary_beside(const std::string& path, mode_t mode, std::string& t
     return -1;
 }
 
-bool is_temporary_name(const std::string& name)
-{
+bool is_temporary_name(const std::string& name) {
     if (name.size() != temporary_name_length || name[0] != '.' || name.compare(9, 4, ".tmp") != 0) return false;
     for (std::size_t i = 1; i < 9; ++i) {
         const char c = name[i];

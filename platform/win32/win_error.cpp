@@ -35,7 +35,8 @@ const char* system_message(DWORD code) {
     case ERROR_BADKEY: return "The configuration registry key is invalid.\r\n";
     case ERROR_CANTREAD: return "The configuration registry key could not be read.\r\n";
     case ERROR_CANTWRITE: return "The configuration registry key could not be written.\r\n";
-    case ERROR_KEY_DELETED: return "Illegal operation attempted on a registry key that has been marked for deletion.\r\n";
+    case ERROR_KEY_DELETED:
+        return "Illegal operation attempted on a registry key that has been marked for deletion.\r\n";
     case ERROR_NO_UNICODE_TRANSLATION:
         return "No mapping for the Unicode character exists in the target multi-byte code page.\r\n";
     case ERROR_UNSUPPORTED_TYPE: return "Data of this type is not supported.\r\n";

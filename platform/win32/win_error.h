@@ -52,8 +52,8 @@ inline constexpr DWORD LANG_NEUTRAL_USER_DEFAULT = 0x0400;
 // system's do. With FORMAT_MESSAGE_ALLOCATE_BUFFER, buffer is really a char**
 // (WCHAR**) receiving a block to release with LocalFree. Returns the number of
 // characters, 0 on failure (last error ERROR_MR_MID_NOT_FOUND for unknown codes).
-DWORD FormatMessageA(DWORD flags, const void* source, DWORD message_id, DWORD language_id, char* buffer,
-                     DWORD size, void* arguments);
-DWORD FormatMessageW(DWORD flags, const void* source, DWORD message_id, DWORD language_id, WCHAR* buffer,
-                     DWORD size, void* arguments);
+DWORD FormatMessageA(DWORD flags, const void* source, DWORD message_id, DWORD language_id, char* buffer, DWORD size,
+                     void* arguments);
+DWORD FormatMessageW(DWORD flags, const void* source, DWORD message_id, DWORD language_id, WCHAR* buffer, DWORD size,
+                     void* arguments);
 HLOCAL LocalFree(HLOCAL memory);

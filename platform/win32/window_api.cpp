@@ -20,8 +20,8 @@ using namespace zt1::win32::table;
 
 // ---- windows ---------------------------------------------------------------
 
-HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
     HWND handle = nullptr;
     CREATESTRUCTA create;
     {
@@ -58,7 +58,7 @@ HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, 
         ++c->windows;
         if (child) parent_record->children.push_back(handle);
         s.queues[w->thread];
-        create = CREATESTRUCTA{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+        create = CREATESTRUCTA{param, instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
                                title, class_name, ex_style};
         s.windows[handle] = std::move(w);
     }
@@ -211,13 +211,22 @@ LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
         previous = reinterpret_cast<LONG_PTR>(w->procedure);
         w->procedure = reinterpret_cast<WNDPROC>(value);
         break;
-    case GWLP_USERDATA: previous = w->user_data; w->user_data = value; break;
-    case GWLP_ID: previous = w->id; w->id = value; break;
+    case GWLP_USERDATA:
+        previous = w->user_data;
+        w->user_data = value;
+        break;
+    case GWLP_ID:
+        previous = w->id;
+        w->id = value;
+        break;
     case GWL_STYLE:
         previous = static_cast<LONG_PTR>(w->style | (w->visible ? WS_VISIBLE : 0));
         w->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
         break;
-    case GWL_EXSTYLE: previous = w->ex_style; w->ex_style = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE:
+        previous = w->ex_style;
+        w->ex_style = static_cast<DWORD>(value);
+        break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return 0;
     }
     return previous;

@@ -93,8 +93,8 @@ BOOL GetClassInfoA(HINSTANCE instance, const char* class_name, WNDCLASSA* out);
 // x, y are client coordinates of the parent). Sends WM_CREATE (lParam: the
 // CREATESTRUCTA) and WM_SIZE. Fails (null, last error set) without a class or
 // when a WS_CHILD has no valid parent.
-HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* title, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 // Owner thread only. Destroys owned and child windows too; each gets
 // WM_DESTROY and then WM_NCDESTROY.
 BOOL DestroyWindow(HWND window);
@@ -201,8 +201,7 @@ inline constexpr DWORD WAIT_TIMEOUT = 258;
 inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;
 inline constexpr DWORD INFINITE = 0xFFFFFFFFu;
 inline constexpr DWORD QS_ALLINPUT = 0x04FF;
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds,
-                                DWORD wake_mask);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds, DWORD wake_mask);
 LRESULT DispatchMessageA(const MSG* msg);
 // Queued for the window's owner thread; callable from any thread.
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -167,8 +167,10 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         return FALSE;
     }
     const bool was_disabled = (w->style & WS_DISABLED) != 0;
-    if (enable) w->style &= ~WS_DISABLED;
-    else w->style |= WS_DISABLED;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
     return was_disabled ? TRUE : FALSE;
 }
 

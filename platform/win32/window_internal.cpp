@@ -66,8 +66,7 @@ bool frame_of(HWND window, presented_frame& out) {
 
 namespace {
 
-void collect_frames(state& s, const window_record& w, const POINT& top_origin,
-                    std::vector<frame_to_show>& out) {
+void collect_frames(state& s, const window_record& w, const POINT& top_origin, std::vector<frame_to_show>& out) {
     const SIZE client = client_size(w);
     const int width = std::min<int>(w.frame.width, client.cx);
     const int height = std::min<int>(w.frame.height, client.cy);
@@ -271,9 +270,9 @@ void process_x_events() {
                 expose = true;
             } else {
                 // Modifier state as the server reports it with each event.
-                s.shift = e.state & 1;     // ShiftMask
-                s.control = e.state & 4;   // ControlMask
-                s.alt = e.state & 8;       // Mod1Mask
+                s.shift = e.state & 1;    // ShiftMask
+                s.control = e.state & 4;  // ControlMask
+                s.alt = e.state & 8;      // Mod1Mask
             }
         }
         if (expose) {

@@ -109,8 +109,8 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD millisec
     }
     const DWORD thread = GetCurrentThreadId();
     const auto start = clock_type::now();
-    const auto deadline = milliseconds == INFINITE ? clock_type::time_point::max()
-                                                   : start + std::chrono::milliseconds(milliseconds);
+    const auto deadline =
+        milliseconds == INFINITE ? clock_type::time_point::max() : start + std::chrono::milliseconds(milliseconds);
     // The X server does not wake the condition: look at it every few milliseconds.
     const bool x_events = zt1::win32::x11::connected();
     for (;;) {

@@ -246,7 +246,9 @@ bool matches(state& s, const MSG& msg, HWND filter, UINT low, UINT high) {
     return msg.message >= low && msg.message <= high;
 }
 
-bool in_range(UINT message, UINT low, UINT high) { return (low == 0 && high == 0) || (message >= low && message <= high); }
+bool in_range(UINT message, UINT low, UINT high) {
+    return (low == 0 && high == 0) || (message >= low && message <= high);
+}
 
 WPARAM key_flags(const state& s) {
     WPARAM flags = s.buttons;

@@ -43,8 +43,7 @@ void user_close(HWND window);
 int pump();
 // Pumps until done() is true or the timeout passes (X events arrive
 // asynchronously); returns done().
-bool pump_until(const std::function<bool()>& done,
-                std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // True when the layer talks to an X server (DISPLAY was set at first use).
 bool has_display();

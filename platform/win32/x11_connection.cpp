@@ -98,8 +98,8 @@ bool connected() {
     return s.d() != nullptr;
 }
 
-unsigned long create_window(int x, int y, int width, int height, const std::string& title,
-                            unsigned long transient_for, std::uint64_t handle) {
+unsigned long create_window(int x, int y, int width, int height, const std::string& title, unsigned long transient_for,
+                            std::uint64_t handle) {
     session s;
     if (s.d() == nullptr) return 0;
     Display* d = s.d();
@@ -189,8 +189,7 @@ void put_pixels(unsigned long window, int x, int y, const std::uint32_t* pixels,
     }
     XImage* image = XCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, 0,
                                  reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
-                                 stride_pixels * 4);
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, stride_pixels * 4);
     if (image == nullptr) return;
     image->byte_order = LSBFirst;
     GC gc = DefaultGC(d, screen);
@@ -215,8 +214,8 @@ bool read_pixels(unsigned long window, int x, int y, int width, int height, std:
     session s;
     if (s.d() == nullptr || window == 0 || width <= 0 || height <= 0) return false;
     XSync(s.d(), False);
-    XImage* image = XGetImage(s.d(), window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(s.d(), window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row) {
@@ -426,8 +425,8 @@ bool read_image(unsigned long window, int width, int height, std::vector<std::ui
     session s;
     if (s.d() == nullptr || window == 0 || width <= 0 || height <= 0) return false;
     XSync(s.d(), False);
-    XImage* image = XGetImage(s.d(), window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(s.d(), window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     out.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)

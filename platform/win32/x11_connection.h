@@ -21,8 +21,8 @@ struct event {
 bool connected();
 // Every window carries the process id and the layer's window handle, so that
 // the layer copies of other modules in this process can find it.
-unsigned long create_window(int x, int y, int width, int height, const std::string& title,
-                            unsigned long transient_for, std::uint64_t handle);
+unsigned long create_window(int x, int y, int width, int height, const std::string& title, unsigned long transient_for,
+                            std::uint64_t handle);
 void destroy_window(unsigned long window);
 void move_resize(unsigned long window, int x, int y, int width, int height);
 void set_title(unsigned long window, const std::string& title);

@@ -53,8 +53,9 @@ void fill(test_world<Pixel>& w, unsigned seed)
 {
     using channel = decltype(Pixel{}.red);
     const bool deep = sizeof(Pixel) == sizeof(PF_Pixel16);
-    const std::vector<int> edges = deep ? std::vector<int>{0, 1, 1057, 1058, 16383, 16384, 32766, 32767, 32768, 32769, 65535}
-                                        : std::vector<int>{0, 1, 8, 9, 127, 128, 246, 247, 254, 255};
+    const std::vector<int> edges =
+        deep ? std::vector<int>{0, 1, 1057, 1058, 16383, 16384, 32766, 32767, 32768, 32769, 65535}
+             : std::vector<int>{0, 1, 8, 9, 127, 128, 246, 247, 254, 255};
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> any(0, deep ? 32768 : 255);
     std::uniform_int_distribution<std::size_t> pick(0, edges.size() - 1);
@@ -73,8 +74,11 @@ protected:
         component = std::shared_ptr<lumivex>(create_ccomponent());
         host = std::make_shared<chost_v1>(std::weak_ptr<icomponent_v1>(component));
         component->attach_host(host);
-        for (auto [name, value] : {std::pair{"Angle", 140.0f}, {"Strength", 85.0f}, {"Hue", 160.0f},
-                                   {"Chroma", 40.0f}, {"Luminance", 170.0f}}) {
+        for (auto [name, value] : {std::pair{"Angle", 140.0f},
+                                   {"Strength", 85.0f},
+                                   {"Hue", 160.0f},
+                                   {"Chroma", 40.0f},
+                                   {"Luminance", 170.0f}}) {
             auto p = component->get_parameter_by_name(name);
             ASSERT_NE(p, nullptr) << name;
             parameter_descriptor d = p->get_descriptor();
@@ -100,7 +104,8 @@ protected:
         test_world<Pixel> source(width, height, pad, bottom_first);
         fill(source, unsigned(width * 31 + pad));
         test_world<Pixel> expected = source, output(width, height, pad + 1, !bottom_first);
-        expected.world.data = expected.bytes.data() + (static_cast<unsigned char*>(source.world.data) - source.bytes.data());
+        expected.world.data =
+            expected.bytes.data() + (static_cast<unsigned char*>(source.world.data) - source.bytes.data());
         for (A_long y = 0; y < height; ++y)
             for (A_long x = 0; x < width; ++x) {
                 Pixel in = source.at(x, y);
@@ -130,16 +135,16 @@ TEST_F(AexRowRender, RowsAreThePixelFunctionsPixelsAtBothDepthsOnEveryInstructio
         bool bottom_first, in_place;
     };
     // Widths around the row function's pieces of 256 pixels.
-    const layout layouts[] = {{1, 3, 0, false, false},  {7, 5, 3, false, false},   {256, 2, 0, true, false},
-                              {257, 3, 5, false, true}, {600, 4, 1, true, true},   {33, 9, 0, true, false}};
+    const layout layouts[] = {{1, 3, 0, false, false},  {7, 5, 3, false, false}, {256, 2, 0, true, false},
+                              {257, 3, 5, false, true}, {600, 4, 1, true, true}, {33, 9, 0, true, false}};
     for (simd_level level : {simd_level::sse2, simd_level::avx2}) {
         if (!use_simd(level)) continue;
         for (const layout& l : layouts) {
             SCOPED_TRACE(level == simd_level::avx2 ? "AVX2" : "SSE2");
             expect_same<PF_Pixel>(aex_process_row8, aex_process_pixel8, l.width, l.height, l.pad, l.bottom_first,
                                   l.in_place);
-            expect_same<PF_Pixel16>(aex_process_row16, aex_process_pixel16, l.width, l.height, l.pad,
-                                    l.bottom_first, l.in_place);
+            expect_same<PF_Pixel16>(aex_process_row16, aex_process_pixel16, l.width, l.height, l.pad, l.bottom_first,
+                                    l.in_place);
         }
     }
 }

@@ -17,10 +17,7 @@ using namespace zt1::fake_aex;
 
 namespace {
 
-PF_PixelFloat swap_red_and_blue(PF_PixelFloat p)
-{
-    return {p.alpha, p.blue, p.green, p.red};
-}
+PF_PixelFloat swap_red_and_blue(PF_PixelFloat p) { return {p.alpha, p.blue, p.green, p.red}; }
 
 }  // namespace
 

@@ -44,13 +44,11 @@ TEST(AexHostInterface, HostNameFromTheExecutablePath)
         const char* path;
         const char* name;
     };
-    for (const row& r : {row{"C:\\Program Files\\Adobe\\After Effects\\Support Files\\AfterFX.exe", "AfterFX"},
-                         row{"D:\\Adobe\\AFTERFX.EXE", "AFTERFX"},
-                         row{"C:\\Adobe\\Adobe Premiere Pro.exe", "Adobe Premiere Pro"},
-                         row{"/opt/adobe/aex_host", "aex_host"},
-                         row{"AfterFX.exe", "Host"},
-                         row{"C:\\Adobe\\.exe", "Host"},
-                         row{"C:\\Adobe\\", "Host"}})
+    for (const row& r :
+         {row{"C:\\Program Files\\Adobe\\After Effects\\Support Files\\AfterFX.exe", "AfterFX"},
+          row{"D:\\Adobe\\AFTERFX.EXE", "AFTERFX"}, row{"C:\\Adobe\\Adobe Premiere Pro.exe", "Adobe Premiere Pro"},
+          row{"/opt/adobe/aex_host", "aex_host"}, row{"AfterFX.exe", "Host"}, row{"C:\\Adobe\\.exe", "Host"},
+          row{"C:\\Adobe\\", "Host"}})
         EXPECT_EQ(aex_host_name_from_path(r.path, "Host"), r.name) << r.path;
 }
 

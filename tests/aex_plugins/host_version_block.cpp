@@ -16,9 +16,12 @@ struct version_block {
 };
 static_assert(sizeof(version_block) == 92);
 
-[[gnu::used]] const version_block host_version{
-    sizeof(version_block), sizeof(VS_FIXEDFILEINFO), 0, u"VS_VERSION_INFO", 0,
-    {VS_FFI_SIGNATURE, 0x00010000, (23u << 16) | 5u, (0u << 16) | 52u, (23u << 16) | 5u, (0u << 16) | 52u, 0x3F, 0,
-     0x40004, 1, 0, 0, 0}};
+[[gnu::used]] const version_block host_version{sizeof(version_block),
+                                               sizeof(VS_FIXEDFILEINFO),
+                                               0,
+                                               u"VS_VERSION_INFO",
+                                               0,
+                                               {VS_FFI_SIGNATURE, 0x00010000, (23u << 16) | 5u, (0u << 16) | 52u,
+                                                (23u << 16) | 5u, (0u << 16) | 52u, 0x3F, 0, 0x40004, 1, 0, 0, 0}};
 
 }  // namespace

@@ -54,7 +54,8 @@ protected:
     {
         EXPECT_EQ(host.send(PF_Cmd_SEQUENCE_FLATTEN, &inst), PF_Err_NONE);
         const auto bytes = host.handles().bytes(inst.sequence_data);
-        return bytes.size() < 16 ? std::vector<std::uint8_t>{} : std::vector<std::uint8_t>(bytes.begin() + 16, bytes.end());
+        return bytes.size() < 16 ? std::vector<std::uint8_t>{}
+                                 : std::vector<std::uint8_t>(bytes.begin() + 16, bytes.end());
     }
 
     test::scoped_temp_folder appdata;
@@ -71,7 +72,9 @@ pixel_world gradient8(int w, int h)
 pixel_world gradient16(int w, int h)
 {
     pixel_world p(w, h, pixel_depth::bits16);
-    p.fill16([](int x, int y) { return PF_Pixel16{32768, A_u_short(x * 2048), A_u_short(y * 2000), A_u_short(32768 - x * 1000)}; });
+    p.fill16([](int x, int y) {
+        return PF_Pixel16{32768, A_u_short(x * 2048), A_u_short(y * 2000), A_u_short(32768 - x * 1000)};
+    });
     return p;
 }
 
@@ -182,9 +185,13 @@ TEST_F(product_module, RowsOnTheHostsThreadsAndTheHostsOwnConversionGiveTheCompo
     host.iteration().set_threads(4);
     // Wider than the adapter's pieces of a row, at both depths.
     pixel_world wide8(300, 6, pixel_depth::bits8);
-    wide8.fill8([](int x, int y) { return PF_Pixel{A_u_char(255 - y), A_u_char(x), A_u_char(x * 7 + y), A_u_char(x / 2)}; });
+    wide8.fill8([](int x, int y) {
+        return PF_Pixel{A_u_char(255 - y), A_u_char(x), A_u_char(x * 7 + y), A_u_char(x / 2)};
+    });
     pixel_world wide16(300, 4, pixel_depth::bits16);
-    wide16.fill16([](int x, int y) { return PF_Pixel16{32768, A_u_short(x * 109), A_u_short(32768 - x * y), A_u_short(x * 97)}; });
+    wide16.fill16([](int x, int y) {
+        return PF_Pixel16{32768, A_u_short(x * 109), A_u_short(32768 - x * y), A_u_short(x * 97)};
+    });
     struct frame {
         pixel_world input;
         pixel_depth output;
@@ -208,13 +215,16 @@ TEST_F(product_module, RowsOnTheHostsThreadsAndTheHostsOwnConversionGiveTheCompo
                 if (f.output == pixel_depth::bits8) {
                     const PF_Pixel p = f.input.at8(x, y);
                     constexpr float k = 1.0f / 255.0f;
-                    expected->process_pixel(x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    expected->process_pixel(
+                        x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
                     const PF_Pixel want{out8(o.a), out8(o.r), out8(o.g), out8(o.b)};
                     ASSERT_EQ(std::memcmp(&want, &r.output.at8(x, y), sizeof want), 0) << x << "," << y;
                 } else {
-                    const PF_Pixel16 p = f.input.depth() == pixel_depth::bits8 ? to_pixel16(f.input.at8(x, y)) : f.input.at16(x, y);
+                    const PF_Pixel16 p =
+                        f.input.depth() == pixel_depth::bits8 ? to_pixel16(f.input.at8(x, y)) : f.input.at16(x, y);
                     constexpr float k = 1.0f / 32767.0f;
-                    expected->process_pixel(x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    expected->process_pixel(
+                        x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
                     const PF_Pixel16 want{out16(o.a), out16(o.r), out16(o.g), out16(o.b)};
                     ASSERT_EQ(std::memcmp(&want, &r.output.at16(x, y), sizeof want), 0) << x << "," << y;
                 }
@@ -304,9 +314,11 @@ TEST_F(product_module, AStateOfAnotherBuildShowsTheWarning)
     const PF_OutData out = host.last_out();
     EXPECT_TRUE(out.out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE);
     const std::string expected =
-        std::string("Parameters from Lumivex can't be converted. Your image could look wrong. Please use the version of "
-                    "Lumivex you used to store the project or put a fresh instance to the clip. You can use the presets in "
-                    "the GUI to convert your settings.").substr(0, 255);
+        std::string(
+            "Parameters from Lumivex can't be converted. Your image could look wrong. Please use the version of "
+            "Lumivex you used to store the project or put a fresh instance to the clip. You can use the presets in "
+            "the GUI to convert your settings.")
+            .substr(0, 255);
     EXPECT_EQ(std::string(out.return_msg), expected);
     EXPECT_EQ(host.handles().bytes(old.sequence_data).size(), product_state_size + 16);
 }

@@ -16,8 +16,7 @@ protected:
     void TearDown() override { empty(); }
     static void empty()
     {
-        while (aex_component_registry::instance().take_first()) {
-        }
+        while (aex_component_registry::instance().take_first()) {}
     }
     aex_component_registry& registry = aex_component_registry::instance();
 };

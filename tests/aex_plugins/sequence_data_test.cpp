@@ -215,7 +215,8 @@ TEST(AexSequenceResetup, AStateWithParametersOfAnotherBuildWarnsAndIsRewritten)
         std::int32_t count = 0;
         ASSERT_TRUE(read_component_state_header(current, count));
         write_component_state_header(old, count + 1);
-        for (std::int32_t i = 0; i < count; ++i) append_parameter_state_record(old, read_parameter_state_record(current, i));
+        for (std::int32_t i = 0; i < count; ++i)
+            append_parameter_state_record(old, read_parameter_state_record(current, i));
         parameter_state_record gone = read_parameter_state_record(current, 0);
         gone.id = object_id("Retired Parameter");
         append_parameter_state_record(old, gone);

@@ -5,15 +5,9 @@
 
 namespace zt1 {
 
-icomponent_v1* aex_create_component()
-{
-    return new aex_testing::aex_test_component();
-}
+icomponent_v1* aex_create_component() { return new aex_testing::aex_test_component(); }
 
 }  // namespace zt1
 
 // Exported as the product module exports the effect's.
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
-{
-    return zt1::aex_create_component();
-}
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent() { return zt1::aex_create_component(); }

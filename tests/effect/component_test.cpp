@@ -84,9 +84,9 @@ TEST_F(Effect, AnswersItsInterfacesFromBothSubObjects)
         {"icomponent_v1", nullptr},
         {"cview_v1", nullptr},
     };
-    for (iobject* asked : {static_cast<iobject*>(static_cast<ccomponent_v1*>(component.get())),
-                           static_cast<iobject*>(exporter),
-                           static_cast<iobject*>(static_cast<irow_processor_v1*>(component.get()))}) {
+    for (iobject* asked :
+         {static_cast<iobject*>(static_cast<ccomponent_v1*>(component.get())), static_cast<iobject*>(exporter),
+          static_cast<iobject*>(static_cast<irow_processor_v1*>(component.get()))}) {
         for (const row& r : rows) {
             out = reinterpret_cast<void*>(1);
             EXPECT_EQ(asked->query_interface(r.name, &out), r.expected != nullptr) << r.name;
@@ -141,7 +141,7 @@ TEST_F(Effect, RenderSetupHandsTheParametersToTheTheme)
     struct row {
         float angle, strength, hue, chroma, luminance;
     } rows[] = {
-        {0, 0, 100, 100, 100},   {0, 100, 100, 100, 100}, {360, 100, 100, 100, 100}, {90, 50, 100, 100, 100},
+        {0, 0, 100, 100, 100},     {0, 100, 100, 100, 100}, {360, 100, 100, 100, 100}, {90, 50, 100, 100, 100},
         {137.5f, 75, 60, 140, 90}, {300, 30, 200, 0, 200},  {45, 100, 0, 200, 0},
     };
     for (const row& r : rows) {

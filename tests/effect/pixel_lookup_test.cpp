@@ -66,8 +66,7 @@ TEST(PixelLookup, MatchesThePlainScalarLookupBitForBit)
     for (const argb_color& in : inputs) {
         const argb_color fast = lookup_clamped_pixel(*table, in);
         const argb_color slow = scalar_reference(*table, in);
-        ASSERT_TRUE(same_bits(fast, slow)) << in.r << " " << in.g << " " << in.b << ": " << fast.r << " vs "
-                                           << slow.r;
+        ASSERT_TRUE(same_bits(fast, slow)) << in.r << " " << in.g << " " << in.b << ": " << fast.r << " vs " << slow.r;
         // Inside [0, 1] it is exactly the table's own lookup.
         if (in.r >= 0.0f && in.r <= 1.0f && in.g >= 0.0f && in.g <= 1.0f && in.b >= 0.0f && in.b <= 1.0f) {
             ASSERT_TRUE(same_bits(fast, table->lookup(in)));
@@ -104,8 +103,8 @@ TEST_F(PixelPath, ProcessPixelNeverThrowsAndEqualsTheLookupOnValidInput)
     set("Chroma", 150.0f);
     render_setup();
     const auto& table = component->get_table();
-    for (const argb_color& in : {argb_color{1.0f, nan_value, nan_value, nan_value}, argb_color{1.0f, inf_value, -2.0f, 9.0f},
-                                 argb_color{nan_value, 0.2f, 0.4f, 0.6f}}) {
+    for (const argb_color& in : {argb_color{1.0f, nan_value, nan_value, nan_value},
+                                 argb_color{1.0f, inf_value, -2.0f, 9.0f}, argb_color{nan_value, 0.2f, 0.4f, 0.6f}}) {
         argb_color out;
         EXPECT_NO_THROW(component->process_pixel(0, 0, in, out));
         EXPECT_FALSE(std::isnan(out.r) || std::isnan(out.g) || std::isnan(out.b) || std::isnan(out.a));

@@ -32,9 +32,23 @@ bool same_bits(const argb_color& x, const argb_color& y) { return std::memcmp(&x
 // channel in turn and all together, with the odd alphas too.
 std::vector<argb_color> hard_inputs()
 {
-    std::vector<float> v = {0.0f, -0.0f, 1.0f, std::nextafter(0.0f, 1.0f), std::nextafter(1.0f, 0.0f),
-                            std::nextafter(0.0f, -1.0f), std::nextafter(1.0f, 2.0f), -1e-7f, 1.0000001f, 1.5f,
-                            -3.0f, 1e30f, -1e30f, nan_value, -nan_value, inf_value, -inf_value};
+    std::vector<float> v = {0.0f,
+                            -0.0f,
+                            1.0f,
+                            std::nextafter(0.0f, 1.0f),
+                            std::nextafter(1.0f, 0.0f),
+                            std::nextafter(0.0f, -1.0f),
+                            std::nextafter(1.0f, 2.0f),
+                            -1e-7f,
+                            1.0000001f,
+                            1.5f,
+                            -3.0f,
+                            1e30f,
+                            -1e30f,
+                            nan_value,
+                            -nan_value,
+                            inf_value,
+                            -inf_value};
     for (int k = 0; k <= 31; ++k) {
         const float g = static_cast<float>(k) / 31.0f;
         v.insert(v.end(), {g, std::nextafter(g, 0.0f), std::nextafter(g, 1.0f)});
@@ -105,10 +119,10 @@ protected:
                     const argb_color& want = expected[start + i];
                     const argb_color& from = in[start + i];
                     ASSERT_TRUE(same_bits(out[i], want) && same_bits(same[i], want))
-                        << "length " << length << " pixel " << start + i << " in (" << from.a << ", " << from.r
-                        << ", " << from.g << ", " << from.b << ") gave (" << out[i].a << ", " << out[i].r << ", "
-                        << out[i].g << ", " << out[i].b << ") for (" << want.a << ", " << want.r << ", " << want.g
-                        << ", " << want.b << ")";
+                        << "length " << length << " pixel " << start + i << " in (" << from.a << ", " << from.r << ", "
+                        << from.g << ", " << from.b << ") gave (" << out[i].a << ", " << out[i].r << ", " << out[i].g
+                        << ", " << out[i].b << ") for (" << want.a << ", " << want.r << ", " << want.g << ", " << want.b
+                        << ")";
                 }
             }
         }
@@ -181,9 +195,9 @@ TEST_F(PixelRows, FollowEveryInputOfTheTableAcrossSkippedRebuilds)
     struct step {
         const char* name;
         float value;
-    } steps[] = {{"Strength", 70},  {"Angle", 33},     {"Angle", 33},         {"Hue", 150},
-                 {"Chroma", 40},    {"Luminance", 160}, {"Global Bypass", 1}, {"Angle", 90},
-                 {"Global Bypass", 0}, {"Strength", 0}, {"Strength", 100}};
+    } steps[] = {{"Strength", 70},     {"Angle", 33},      {"Angle", 33},        {"Hue", 150},
+                 {"Chroma", 40},       {"Luminance", 160}, {"Global Bypass", 1}, {"Angle", 90},
+                 {"Global Bypass", 0}, {"Strength", 0},    {"Strength", 100}};
     for (const step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.name << " " << s.value);
         set(s.name, s.value);

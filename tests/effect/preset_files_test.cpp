@@ -127,8 +127,8 @@ TEST_F(preset_test, SaveWritesTheTextAndRefusesToOverwriteUnlessAsked)
 TEST_F(preset_test, ListingCutsAtTheFirstJsonAndSkipsOtherFiles)
 {
     const std::string f = presets.get_presets_folder();
-    for (const char* name : {"a.json", "a.json.bak", "readme.txt", "b.JSON", "c.json.json",
-                             ".keep.json.123.1a2b.0.0.tmp"}) {
+    for (const char* name :
+         {"a.json", "a.json.bak", "readme.txt", "b.JSON", "c.json.json", ".keep.json.123.1a2b.0.0.tmp"}) {
         write_text(f + "/" + name, "{}");
     }
     fs::create_directory(f + "/folder.json");
@@ -169,8 +169,12 @@ TEST_F(preset_test, UnsafeNamesAreNeitherSavedNorDeleted)
     write_text(f + "/..json", "keep");
     const std::set<std::string> before = tree_of(appdata.path());
 
-    const std::string unsafe[] = {"", ".", "..", "../outside", "sub/name", "..\\outside", "a\\b", "line\nbreak",
-                                  "tab\tname", std::string("nul\0name", 8), "bell\x07", "del\x7f"};
+    const std::string unsafe[] = {"",          ".",
+                                  "..",        "../outside",
+                                  "sub/name",  "..\\outside",
+                                  "a\\b",      "line\nbreak",
+                                  "tab\tname", std::string("nul\0name", 8),
+                                  "bell\x07",  "del\x7f"};
     for (const std::string& name : unsafe) {
         EXPECT_EQ(presets.save_preset(name, true), preset_manager::save_not_written) << name;
         presets.delete_preset(name);
@@ -223,8 +227,7 @@ TEST(PresetFolder, AGoneComponentCachesNoFolder)
     EXPECT_EQ(orphan.save_preset("x", false), preset_manager::save_not_written);
 
     auto rig = make_lut_component();
-    EXPECT_EQ(preset_manager(rig.component).get_presets_folder(),
-              appdata.path() + "/Zentaro/Plugin Presets/Lumivex");
+    EXPECT_EQ(preset_manager(rig.component).get_presets_folder(), appdata.path() + "/Zentaro/Plugin Presets/Lumivex");
 }
 
 TEST(PresetFolder, NoAppDataFolderMeansNoPresetsAndNothingAtTheRoot)

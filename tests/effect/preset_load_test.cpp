@@ -149,7 +149,10 @@ TEST_F(preset_load, RefusedBeforeAnyChange)
     };
     add("count above the entries", [](preset_parts& p) { p.count = "\"parameter_count\":5"; });
     add("count below the entries", [](preset_parts& p) { p.count = "\"parameter_count\":3"; });
-    add("count zero", [](preset_parts& p) { p.count = "\"parameter_count\":0"; p.parameters = "\"parameters\":[]"; });
+    add("count zero", [](preset_parts& p) {
+        p.count = "\"parameter_count\":0";
+        p.parameters = "\"parameters\":[]";
+    });
     add("count missing", [](preset_parts& p) { p.count.clear(); });
     add("count a text", [](preset_parts& p) { p.count = "\"parameter_count\":\"4\""; });
     add("count a fraction", [](preset_parts& p) { p.count = "\"parameter_count\":4.0"; });
@@ -190,8 +193,15 @@ TEST_F(preset_load, AStateTheComponentFindsBrokenChangesNothing)
 TEST_F(preset_load, UnreadableFilesFailCleanly)
 {
     const std::string deep(200000, '[');
-    const std::string texts[] = {"", "not json", "{\"parameter_count\":4,", "[1,2,3]", "null", "42",
-                                 "{\"parameters\":[" + four_entries() + "]", deep, std::string("{\0}", 3)};
+    const std::string texts[] = {"",
+                                 "not json",
+                                 "{\"parameter_count\":4,",
+                                 "[1,2,3]",
+                                 "null",
+                                 "42",
+                                 "{\"parameters\":[" + four_entries() + "]",
+                                 deep,
+                                 std::string("{\0}", 3)};
     for (const std::string& text : texts) {
         EXPECT_FALSE(load_text(text)) << text.substr(0, 40);
         EXPECT_EQ(values_of(*rig.component), edited);
@@ -207,12 +217,11 @@ TEST_F(preset_load, UnreadableFilesFailCleanly)
 TEST_F(preset_load, EntriesThatDoNotNameAParameterAreSkipped)
 {
     preset_parts p;
-    p.parameters = "\"parameters\":[" +
-                   entry("Strength", 12345u, "continuous", "12.5") + "," +        // unknown id
-                   entry("Stride", object_id("Steps"), "integral", "7") + "," +  // known id, other name
+    p.parameters = "\"parameters\":[" + entry("Strength", 12345u, "continuous", "12.5") + "," +  // unknown id
+                   entry("Stride", object_id("Steps"), "integral", "7") + "," +                  // known id, other name
                    "{\"param_name\":\"Bypass\",\"param_id\":\"877923789\",\"param_type\":\"boolean\","
-                   "\"param_value\":true}," +                                     // id a text
-                   "[\"Tint\"]]";                                                 // not an object
+                   "\"param_value\":true}," +  // id a text
+                   "[\"Tint\"]]";              // not an object
     EXPECT_TRUE(load_text(preset_text(p)));
     EXPECT_EQ(values_of(*rig.component), defaults);
 }
@@ -229,8 +238,12 @@ TEST_F(preset_load, ValuesAreTakenOnlyInTheirOwnForm)
     const value_case cases[] = {
         {"continuous from the list", entry("Strength", strength, "continuous", "33"), {33.0f, 5, false, defaults.tint}},
         {"continuous as a text", entry("Strength", strength, "continuous", "\"33\""), defaults},
-        {"continuous beyond float", entry("Strength", strength, "continuous", "1e300"), {100.0f, 5, false, defaults.tint}},
-        {"continuous below float", entry("Strength", strength, "continuous", "-1e300"), {0.0f, 5, false, defaults.tint}},
+        {"continuous beyond float",
+         entry("Strength", strength, "continuous", "1e300"),
+         {100.0f, 5, false, defaults.tint}},
+        {"continuous below float",
+         entry("Strength", strength, "continuous", "-1e300"),
+         {0.0f, 5, false, defaults.tint}},
         {"colour beyond float", entry("Tint", tint, "color", "[1e300, 0.5, 0.5, 0]"), defaults},
         {"continuous with another type word", entry("Strength", strength, "integral", "33"), defaults},
         {"integral fraction", entry("Steps", steps, "integral", "7.5"), defaults},
@@ -240,10 +253,11 @@ TEST_F(preset_load, ValuesAreTakenOnlyInTheirOwnForm)
         {"colour of three", entry("Tint", tint, "color", "[1, 0.5, 0.5]"), defaults},
         {"colour with a text", entry("Tint", tint, "color", "[1, 0.5, \"0.5\", 0]"), defaults},
         {"colour not an array", entry("Tint", tint, "color", "0.5"), defaults},
-        {"colour of four", entry("Tint", tint, "color", "[0, 0.5, 1, 0.25]"),
+        {"colour of four",
+         entry("Tint", tint, "color", "[0, 0.5, 1, 0.25]"),
          {50.0f, 5, false, {0.0f, 0.5f, 1.0f, 0.25f}}},
-        {"no value", "{\"param_name\":\"Steps\",\"param_id\":" + std::to_string(steps) + ",\"param_type\":\"integral\"}",
-         defaults},
+        {"no value",
+         "{\"param_name\":\"Steps\",\"param_id\":" + std::to_string(steps) + ",\"param_type\":\"integral\"}", defaults},
         {"no type", "{\"param_name\":\"Steps\",\"param_id\":" + std::to_string(steps) + ",\"param_value\":7}",
          defaults},
     };

@@ -127,9 +127,9 @@ TEST(PresetText, EmptyStateGivesSizeZeroAndEmptyBrackets)
 
 TEST(PresetText, FixedNumbersMatchPrintfInTheCLocale)
 {
-    const float values[] = {0.0f,       -0.0f,     1.0f,          100.0f,      0.1f,        1e-7f,
-                            5e-7f,      4.9999997e-7f, 0.0000015f, 123456.789f, -42.4242f, 3.4028235e38f,
-                            1.0e-45f,   0.3333333f, 0.6666667f,   2.5e-6f,     16777217.0f, 0.0000005f};
+    const float values[] = {0.0f,     -0.0f,         1.0f,       100.0f,      0.1f,        1e-7f,
+                            5e-7f,    4.9999997e-7f, 0.0000015f, 123456.789f, -42.4242f,   3.4028235e38f,
+                            1.0e-45f, 0.3333333f,    0.6666667f, 2.5e-6f,     16777217.0f, 0.0000005f};
     for (const float v : values) {
         char expected[128];
         std::snprintf(expected, sizeof expected, "%f", static_cast<double>(v));

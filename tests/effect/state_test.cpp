@@ -168,8 +168,7 @@ TEST_F(EffectState, ThemesWithNumbersThatAreNotFiniteAreRefusedAndTheThemeStays)
         EXPECT_EQ(component->get_current_theme(), builtin) << what;
 
         // As a file in the store folder: the store leaves it out.
-        ASSERT_TRUE(lumivex_theme_file_serializer_v1::write_theme_to_file(
-            *bad, store_folder() + "/theme_0bad0001.lvx"))
+        ASSERT_TRUE(lumivex_theme_file_serializer_v1::write_theme_to_file(*bad, store_folder() + "/theme_0bad0001.lvx"))
             << what;
         get_lumivex_vault()->fill_theme_collection_from_appdata();
         EXPECT_FALSE(component->has_theme(bad->get_uuid())) << what;

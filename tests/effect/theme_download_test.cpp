@@ -81,8 +81,9 @@ TEST_F(EffectDownload, AnImportOlderThanTheServersCopyIsRefused)
     EXPECT_EQ(message, "Version of theme on server (2) is greater than local version (1). This is not allowed.");
     host->language = 1;
     EXPECT_FALSE(component->import_theme_from_folder(dir.folder(), info, message));
-    EXPECT_EQ(message,
-              "Die Version der Theme auf dem Server (2) ist ist größer als die lokale version (1). Das darf nicht sein.");
+    EXPECT_EQ(
+        message,
+        "Die Version der Theme auf dem Server (2) ist ist größer als die lokale version (1). Das darf nicht sein.");
     EXPECT_FALSE(component->has_theme(0x1a2b));
 
     // The same version as the server's is fine.

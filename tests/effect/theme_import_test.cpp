@@ -20,7 +20,10 @@ protected:
         info = {};
         return component->import_theme_from_folder(folder, info, message);
     }
-    bool stored(std::uint32_t uid) { return get_lumivex_vault()->get_theme_collection()->get_theme_by_uid(uid) != nullptr; }
+    bool stored(std::uint32_t uid)
+    {
+        return get_lumivex_vault()->get_theme_collection()->get_theme_by_uid(uid) != nullptr;
+    }
 
     imported_theme_info info;
     std::string message;

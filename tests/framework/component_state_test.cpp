@@ -12,15 +12,9 @@ namespace {
 
 using bytes = std::vector<std::uint8_t>;
 
-void put_u32(bytes& b, std::size_t at, std::uint32_t v)
-{
-    std::memcpy(b.data() + at, &v, 4);
-}
+void put_u32(bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
 
-void put_f32(bytes& b, std::size_t at, float v)
-{
-    std::memcpy(b.data() + at, &v, 4);
-}
+void put_f32(bytes& b, std::size_t at, float v) { std::memcpy(b.data() + at, &v, 4); }
 
 // Byte offsets inside one record.
 constexpr std::size_t kind_at = 0;
@@ -28,10 +22,7 @@ constexpr std::size_t value_at = 4;
 constexpr std::size_t min_at = 36;
 constexpr std::size_t max_at = 40;
 constexpr std::size_t id_at = 44;
-std::size_t record_at(std::size_t i)
-{
-    return 8 + 48 * i;
-}
+std::size_t record_at(std::size_t i) { return 8 + 48 * i; }
 
 }  // namespace
 
@@ -104,12 +95,37 @@ TEST(ComponentState, SetStateRefusesBrokenBlobsAndChangesNothing)
         {"empty", [](const bytes&) { return bytes{}; }},
         {"header only, count 0", [](const bytes&) { return bytes{'s', '1', 'v', 'c', 0, 0, 0, 0}; }},
         {"header only, count 4", [](const bytes& g) { return bytes(g.begin(), g.begin() + 8); }},
-        {"wrong magic", [](const bytes& g) { bytes b = g; b[3] = 'C'; return b; }},
-        {"magic in the other order", [](const bytes& g) { bytes b = g; std::swap(b[0], b[3]); return b; }},
+        {"wrong magic",
+         [](const bytes& g) {
+             bytes b = g;
+             b[3] = 'C';
+             return b;
+         }},
+        {"magic in the other order",
+         [](const bytes& g) {
+             bytes b = g;
+             std::swap(b[0], b[3]);
+             return b;
+         }},
         {"one record cut short", [](const bytes& g) { return bytes(g.begin(), g.begin() + 8 + 47); }},
-        {"count promises one record more", [](const bytes& g) { bytes b = g; put_u32(b, 4, 5); return b; }},
-        {"count 0x7fffffff", [](const bytes& g) { bytes b = g; put_u32(b, 4, 0x7fffffffu); return b; }},
-        {"count that wraps in 32 bits", [](const bytes& g) { bytes b = g; put_u32(b, 4, 0x05555556u); return b; }},
+        {"count promises one record more",
+         [](const bytes& g) {
+             bytes b = g;
+             put_u32(b, 4, 5);
+             return b;
+         }},
+        {"count 0x7fffffff",
+         [](const bytes& g) {
+             bytes b = g;
+             put_u32(b, 4, 0x7fffffffu);
+             return b;
+         }},
+        {"count that wraps in 32 bits",
+         [](const bytes& g) {
+             bytes b = g;
+             put_u32(b, 4, 0x05555556u);
+             return b;
+         }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

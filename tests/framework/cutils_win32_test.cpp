@@ -23,7 +23,8 @@ protected:
     zt1::test::scoped_temp_folder folder;
 };
 
-TEST_F(utils_settings, the_two_keys_are_created_under_the_current_user) {
+TEST_F(utils_settings, the_two_keys_are_created_under_the_current_user)
+{
     cutils_win32 utils("Zentaro", "Lumivex Plugin - OFX");
     for (const char* path : {"SOFTWARE\\Zentaro\\OrganizationDefaults", "SOFTWARE\\Zentaro\\Lumivex Plugin - OFX"}) {
         HKEY key = nullptr;
@@ -32,7 +33,8 @@ TEST_F(utils_settings, the_two_keys_are_created_under_the_current_user) {
     }
 }
 
-TEST_F(utils_settings, values_round_trip_in_their_own_key) {
+TEST_F(utils_settings, values_round_trip_in_their_own_key)
+{
     cutils_win32 utils("Zentaro", "Test product");
     const std::vector<std::uint8_t> bytes{0, 1, 2, 3, 0};
     EXPECT_TRUE(utils.set_binary("state", bytes));
@@ -74,7 +76,8 @@ TEST_F(utils_settings, values_round_trip_in_their_own_key) {
     EXPECT_TRUE(read_bytes.empty());
 }
 
-TEST_F(utils_settings, empty_names_fail_without_touching_the_registry) {
+TEST_F(utils_settings, empty_names_fail_without_touching_the_registry)
+{
     cutils_win32 utils("Zentaro", "Test product");
     debug_output_capture capture;
     std::vector<std::uint8_t> bytes{1};
@@ -104,7 +107,8 @@ TEST_F(utils_settings, empty_names_fail_without_touching_the_registry) {
     RegCloseKey(key);
 }
 
-TEST_F(utils_settings, wrong_types_and_failed_writes_write_their_debug_texts) {
+TEST_F(utils_settings, wrong_types_and_failed_writes_write_their_debug_texts)
+{
     cutils_win32 utils("Zentaro", "Test product");
     ASSERT_TRUE(utils.set_string("name", "abc"));
     ASSERT_TRUE(utils.set_vendor_binary("eight", {1, 2, 3, 4, 5, 6, 7, 8}));
@@ -150,7 +154,8 @@ TEST_F(utils_settings, wrong_types_and_failed_writes_write_their_debug_texts) {
     EXPECT_EQ(capture.text(), "set string key s failed: error=0xe0001234. FormatMessage failed with 317.\n");
 }
 
-TEST_F(utils_settings, without_keys_reads_are_silent_and_writes_reported) {
+TEST_F(utils_settings, without_keys_reads_are_silent_and_writes_reported)
+{
     // Creating both keys fails at construction.
     zt1::win32::test::fail_registry_writes(ERROR_ACCESS_DENIED, 2);
     cutils_win32 utils("Zentaro", "Test product");

@@ -58,8 +58,7 @@ struct recording_listener : iparameter_change_listener_v1 {
 struct probe_control : VSTGUI::CControl {
     probe_control(VSTGUI::IControlListener* listener, std::int32_t tag)
         : CControl(VSTGUI::CRect(0, 0, 10, 10), listener, tag)
-    {
-    }
+    {}
     void draw(VSTGUI::CDrawContext*) override {}
 };
 
@@ -71,9 +70,8 @@ TEST(ViewPreferredSize, FollowsTheScreen)
         int sw, sh, w, h;
     };
     const Case cases[] = {
-        {1024, 768, 1024, 528},  {1366, 768, 1229, 528},  {1280, 1024, 1152, 528},
-        {1920, 1080, 1728, 923}, {2560, 1080, 2304, 972}, {2560, 1440, 2304, 1231},
-        {3840, 2160, 3456, 1846}, {800, 600, 1024, 528},
+        {1024, 768, 1024, 528},  {1366, 768, 1229, 528},   {1280, 1024, 1152, 528},  {1920, 1080, 1728, 923},
+        {2560, 1080, 2304, 972}, {2560, 1440, 2304, 1231}, {3840, 2160, 3456, 1846}, {800, 600, 1024, 528},
     };
     for (const auto& c : cases) {
         const view_size s = cview_v1::preferred_size_for_screen(c.sw, c.sh);
@@ -203,8 +201,7 @@ TEST_P(view_window, TellsListenersInAddressOrderOnlyWhileOpen)
     };
     ASSERT_TRUE(view->open(make_window()));
     // open showed every parameter once, in index order.
-    EXPECT_EQ(listeners[0].names,
-              (std::vector<std::string>{"Strength", "Steps", "Bypass", "Tint"}));
+    EXPECT_EQ(listeners[0].names, (std::vector<std::string>{"Strength", "Steps", "Bypass", "Tint"}));
     EXPECT_EQ(order, (std::vector<int>{0, 2, 0, 0, 0}));
 
     view->update_parameter(component->steps, true);

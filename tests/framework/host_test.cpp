@@ -52,14 +52,14 @@ TEST(Host, FlagsFollowTheEventSequence)
         bool unknown;
     };
     const Step steps[] = {
-        {event_value_changed, true, false},    {event_render_setup, false, false},
-        {event_value_from_host, true, false},  {event_render, true, false},
-        {event_render_setdown, true, false},   {event_render_setup, false, false},
-        {event_refresh, true, false},          {event_unknown_parameter, true, true},
-        {event_enabled_changed, true, true},   {event_reset, true, true},
-        {event_detach, true, true},            {event_render_setup, false, true},
-        {event_attach, false, false},          {event_unknown_parameter, false, true},
-        {event_render_setdown, false, true},   {event_attach, false, false},
+        {event_value_changed, true, false},   {event_render_setup, false, false},
+        {event_value_from_host, true, false}, {event_render, true, false},
+        {event_render_setdown, true, false},  {event_render_setup, false, false},
+        {event_refresh, true, false},         {event_unknown_parameter, true, true},
+        {event_enabled_changed, true, true},  {event_reset, true, true},
+        {event_detach, true, true},           {event_render_setup, false, true},
+        {event_attach, false, false},         {event_unknown_parameter, false, true},
+        {event_render_setdown, false, true},  {event_attach, false, false},
         {event_value_changed, true, false},
     };
     auto component = std::make_shared<test_component>();

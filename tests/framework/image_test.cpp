@@ -271,8 +271,8 @@ TEST(ImageDownscale, SameSizeOnlyConvertsEveryChannel)
                     float got;
                     std::memcpy(&got, result.row(y) + x * 16 + ch * 4, 4);
                     if (got != expected) {
-                        ADD_FAILURE() << "format " << format << " at " << x << "," << y << " channel " << ch
-                                      << ": " << got << " != " << expected;
+                        ADD_FAILURE() << "format " << format << " at " << x << "," << y << " channel " << ch << ": "
+                                      << got << " != " << expected;
                         all_equal = false;
                     }
                 }
@@ -459,12 +459,9 @@ TEST(ImageEmptySource, GivesAnEmptyImageWithoutReading)
         int format;
     };
     const Case cases[] = {
-        {"no format", tiny.data(), 3840, 2160, image_format_none},
-        {"unknown format", tiny.data(), 3840, 2160, 7},
-        {"negative format", tiny.data(), 3840, 2160, -5},
-        {"zero width", tiny.data(), 0, 2160, argb_8bit},
-        {"zero height", tiny.data(), 3840, 0, rgba_float},
-        {"no data", nullptr, 3840, 2160, argb_float},
+        {"no format", tiny.data(), 3840, 2160, image_format_none}, {"unknown format", tiny.data(), 3840, 2160, 7},
+        {"negative format", tiny.data(), 3840, 2160, -5},          {"zero width", tiny.data(), 0, 2160, argb_8bit},
+        {"zero height", tiny.data(), 3840, 0, rgba_float},         {"no data", nullptr, 3840, 2160, argb_float},
     };
     for (const auto& c : cases) {
         image src;
@@ -476,8 +473,10 @@ TEST(ImageEmptySource, GivesAnEmptyImageWithoutReading)
         for (bool downscale : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (downscale ? " downscale" : " copy"));
             image result(8, 8, argb_float);
-            if (downscale) result.downscale_from(src, 1600);
-            else result.copy_from(src);
+            if (downscale)
+                result.downscale_from(src, 1600);
+            else
+                result.copy_from(src);
             expect_empty(result);
         }
     }

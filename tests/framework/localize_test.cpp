@@ -50,7 +50,9 @@ TEST(LocalizeInserting, ValuesGoInAfterTheLanguageIsChosen)
     };
     const Case cases[] = {
         // A name that looks like sections stays as it is, in both languages.
-        {"{en:Theme \"{1}\" imported}{de:Theme \"{1}\" importiert}", {"x}{de:evil"}, "Theme \"x}{de:evil\" imported",
+        {"{en:Theme \"{1}\" imported}{de:Theme \"{1}\" importiert}",
+         {"x}{de:evil"},
+         "Theme \"x}{de:evil\" imported",
          "Theme \"x}{de:evil\" importiert"},
         {"{en:({1}) > ({2})}{de:({1}) ist > ({2})}", {"2", "1"}, "(2) > (1)", "(2) ist > (1)"},
         // A value holding a place is not filled again.

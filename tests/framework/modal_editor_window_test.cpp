@@ -111,8 +111,8 @@ TEST_F(ModalEditorWindow, RunsTheHostsHooksInOrderUntilTheViewCloses)
     attached->attach_host(host);
     recording_rounds rounds(*attached);
     EXPECT_EQ(run_modal_editor(*attached, nullptr, rounds), modal_editor_outcome::closed);
-    const std::vector<std::string> want = {"sized",  "window", "opened", "begun", "before", "after", "before",
-                                           "after",  "before", "after",  "ended"};
+    const std::vector<std::string> want = {"sized",  "window", "opened", "begun", "before", "after",
+                                           "before", "after",  "before", "after", "ended"};
     EXPECT_EQ(rounds.steps, want);
     EXPECT_EQ(attached->made->closes, 1);
     EXPECT_FALSE(attached->made->modal_at_close) << "the modal state ends before the view closes";
@@ -130,8 +130,8 @@ TEST_F(ModalEditorWindow, AThrowAnywhereEndsTheEditorCleanlyAsAFailure)
         int closes;  // the view's close, the throwing one included
     };
     const std::vector<row> rows = {
-        {"view open", fault::view_open, 1},     {"view idle", fault::view_idle, 1},
-        {"view close", fault::view_close, 2},   {"first-round set-up", fault::modal_begun, 1},
+        {"view open", fault::view_open, 1},      {"view idle", fault::view_idle, 1},
+        {"view close", fault::view_close, 2},    {"first-round set-up", fault::modal_begun, 1},
         {"preview pass", fault::before_idle, 1}, {"after idle", fault::after_idle, 1},
     };
     for (const row& r : rows) {

@@ -169,21 +169,27 @@ TEST(Parameter, IgnoredChangesChangeNothingAndReportNothing)
     };
     const Case cases[] = {
         {"continuous as integral", test_component::strength_name,
-         [](parameter_descriptor& d) { d.kind = parameter_kind_integral; d.value.i = 3; }, false},
+         [](parameter_descriptor& d) {
+             d.kind = parameter_kind_integral;
+             d.value.i = 3;
+         },
+         false},
         {"colour as continuous", test_component::tint_name,
          [](parameter_descriptor& d) { d.kind = parameter_kind_continuous; }, false},
         {"unknown kind", test_component::bypass_name, [](parameter_descriptor& d) { d.kind = 7; }, false},
         {"continuous NaN", test_component::strength_name, [](parameter_descriptor& d) { d.value.f = nan_value; },
          false},
         {"continuous with min above max", test_component::strength_name,
-         [](parameter_descriptor& d) { d.min.f = 20.0f; d.max.f = 10.0f; d.value.f = 15.0f; }, false},
+         [](parameter_descriptor& d) {
+             d.min.f = 20.0f;
+             d.max.f = 10.0f;
+             d.value.f = 15.0f;
+         },
+         false},
         {"colour red 1.5", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.r = 1.5f; }, false},
-        {"colour alpha -0.1", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.a = -0.1f; },
-         false},
-        {"colour blue NaN", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.b = nan_value; },
-         false},
-        {"disabled continuous", test_component::strength_name, [](parameter_descriptor& d) { d.value.f = 1.0f; },
-         true},
+        {"colour alpha -0.1", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.a = -0.1f; }, false},
+        {"colour blue NaN", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.b = nan_value; }, false},
+        {"disabled continuous", test_component::strength_name, [](parameter_descriptor& d) { d.value.f = 1.0f; }, true},
         {"disabled integral", test_component::steps_name, [](parameter_descriptor& d) { d.value.i = 1; }, true},
         {"disabled boolean", test_component::bypass_name, [](parameter_descriptor& d) { d.value.b = 1; }, true},
         {"disabled colour", test_component::tint_name, [](parameter_descriptor& d) { d.value.c.g = 0.0f; }, true},
@@ -214,8 +220,9 @@ TEST(Parameter, DisabledParameterIgnoresTypedSettersResetAndNormalisedValues)
     auto& c = r.component();
     c.strength->set_value(20.0f, false);
     c.steps->set_value(2, false);
-    for (auto p : {std::static_pointer_cast<iparameter_v1>(c.strength), std::static_pointer_cast<iparameter_v1>(c.steps),
-                   std::static_pointer_cast<iparameter_v1>(c.bypass), std::static_pointer_cast<iparameter_v1>(c.tint)})
+    for (auto p :
+         {std::static_pointer_cast<iparameter_v1>(c.strength), std::static_pointer_cast<iparameter_v1>(c.steps),
+          std::static_pointer_cast<iparameter_v1>(c.bypass), std::static_pointer_cast<iparameter_v1>(c.tint)})
         p->set_enabled(false);
     r.host().clear();
 

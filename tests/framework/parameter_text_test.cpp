@@ -41,8 +41,16 @@ TEST(ParameterText, ValueToText)
         {"Offset", [](parameter_descriptor& d) { d.value.i = 10; }, 0, "10"},
         {"Bypass", [](parameter_descriptor& d) { d.value.b = 1; }, 2, "true"},
         {"Bypass", [](parameter_descriptor& d) { d.value.b = 0; }, 2, "false"},
-        {"Tint", [](parameter_descriptor& d) { d.value.c = {1.0f, 0.0f, 0.5f, 0.04f}; }, 2, "#ff007f0a"},
-        {"Tint", [](parameter_descriptor& d) { d.value.c = {0.0f, 1.0f, 0.75f, 0.0f}; }, 2, "#00ffbf00"},
+        {"Tint",
+         [](parameter_descriptor& d) {
+             d.value.c = {1.0f, 0.0f, 0.5f, 0.04f};
+         },
+         2, "#ff007f0a"},
+        {"Tint",
+         [](parameter_descriptor& d) {
+             d.value.c = {0.0f, 1.0f, 0.75f, 0.0f};
+         },
+         2, "#00ffbf00"},
     };
     text_rig r;
     for (const auto& k : cases) {

@@ -13,7 +13,8 @@ namespace {
 
 using probe_function = const char* (*)();
 
-TEST(plugin_module, loading_creates_the_keys_and_each_module_has_its_own_class) {
+TEST(plugin_module, loading_creates_the_keys_and_each_module_has_its_own_class)
+{
     zt1::test::scoped_temp_folder folder;
     ::setenv("LUMIVEX_REGISTRY_DIR", folder.path().c_str(), 1);
     ::unsetenv("DISPLAY");

@@ -86,9 +86,18 @@ std::vector<unsigned char> pattern(std::size_t bytes, const pixel_codec* codec, 
         for (auto& b : out) b = static_cast<unsigned char>(rng());
         return out;
     }
-    const float hard[] = {0.0f, -0.0f, 1.0f, std::nextafter(1.0f, 2.0f), std::nextafter(0.0f, -1.0f), 1.5f, -3.0f,
-                          std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), 1.0f / 31.0f, std::nextafter(16.0f / 31.0f, 0.0f)};
+    const float hard[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          std::nextafter(1.0f, 2.0f),
+                          std::nextafter(0.0f, -1.0f),
+                          1.5f,
+                          -3.0f,
+                          std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          1.0f / 31.0f,
+                          std::nextafter(16.0f / 31.0f, 0.0f)};
     std::uniform_real_distribution<float> wide(-0.1f, 1.1f);
     for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
         const float v = rng() % 4 == 0 ? hard[rng() % std::size(hard)] : wide(rng);
@@ -159,8 +168,11 @@ protected:
             auto host = std::make_shared<chost_v1>(std::weak_ptr<icomponent_v1>(c));
             c->attach_host(host);
             hosts.push_back(host);
-            for (auto [name, value] : {std::pair{"Angle", 140.0f}, {"Strength", 85.0f}, {"Hue", 160.0f},
-                                       {"Chroma", 40.0f}, {"Luminance", 170.0f}}) {
+            for (auto [name, value] : {std::pair{"Angle", 140.0f},
+                                       {"Strength", 85.0f},
+                                       {"Hue", 160.0f},
+                                       {"Chroma", 40.0f},
+                                       {"Luminance", 170.0f}}) {
                 auto p = c->get_parameter_by_name(name);
                 ASSERT_NE(p, nullptr) << name;
                 parameter_descriptor d = p->get_descriptor();
@@ -216,22 +228,84 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
         bool source_upwards, target_upwards, in_place;
     };
     const layout layouts[] = {
-        {"float in place", &argb_float_codec, &argb_float_codec, {0, 0, 67, 5}, {0, 0, 67, 5}, {0, 0, 67, 5}, 0, 0,
-         false, false, true},
-        {"float upwards", &argb_float_codec, &argb_float_codec, {0, 0, 130, 4}, {0, 0, 130, 4}, {0, 0, 130, 4}, 16,
-         0, true, false, false},
-        {"rgba float to argb float", &rgba_floats, &argb_float_codec, {-3, -2, 61, 7}, {-3, -2, 61, 7},
-         {-3, -2, 61, 7}, 0, 48, false, true, false},
-        {"bytes to words, window past both", &rgba8, &argb16, {10, 20, 90, 29}, {0, 18, 75, 26}, {-5, 15, 200, 40},
-         12, 8, true, false, false},
-        {"words to bytes, window inside", &argb16, &rgba8, {0, 0, 300, 6}, {0, 0, 300, 6}, {63, 1, 257, 5}, 0, 4,
-         false, true, false},
-        {"bytes in place upwards, partial window", &rgba8, &rgba8, {5, 5, 140, 12}, {5, 5, 140, 12},
-         {6, 7, 139, 11}, 20, 20, true, true, true},
-        {"float to bytes, one pixel", &argb_float_codec, &rgba8, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, 0, 0,
-         false, false, false},
-        {"window outside both", &argb16, &argb16, {0, 0, 8, 8}, {0, 0, 8, 8}, {8, 0, 20, 8}, 0, 0, false, false,
+        {"float in place",
+         &argb_float_codec,
+         &argb_float_codec,
+         {0, 0, 67, 5},
+         {0, 0, 67, 5},
+         {0, 0, 67, 5},
+         0,
+         0,
+         false,
+         false,
+         true},
+        {"float upwards",
+         &argb_float_codec,
+         &argb_float_codec,
+         {0, 0, 130, 4},
+         {0, 0, 130, 4},
+         {0, 0, 130, 4},
+         16,
+         0,
+         true,
+         false,
          false},
+        {"rgba float to argb float",
+         &rgba_floats,
+         &argb_float_codec,
+         {-3, -2, 61, 7},
+         {-3, -2, 61, 7},
+         {-3, -2, 61, 7},
+         0,
+         48,
+         false,
+         true,
+         false},
+        {"bytes to words, window past both",
+         &rgba8,
+         &argb16,
+         {10, 20, 90, 29},
+         {0, 18, 75, 26},
+         {-5, 15, 200, 40},
+         12,
+         8,
+         true,
+         false,
+         false},
+        {"words to bytes, window inside",
+         &argb16,
+         &rgba8,
+         {0, 0, 300, 6},
+         {0, 0, 300, 6},
+         {63, 1, 257, 5},
+         0,
+         4,
+         false,
+         true,
+         false},
+        {"bytes in place upwards, partial window",
+         &rgba8,
+         &rgba8,
+         {5, 5, 140, 12},
+         {5, 5, 140, 12},
+         {6, 7, 139, 11},
+         20,
+         20,
+         true,
+         true,
+         true},
+        {"float to bytes, one pixel",
+         &argb_float_codec,
+         &rgba8,
+         {0, 0, 1, 1},
+         {0, 0, 1, 1},
+         {0, 0, 1, 1},
+         0,
+         0,
+         false,
+         false,
+         false},
+        {"window outside both", &argb16, &argb16, {0, 0, 8, 8}, {0, 0, 8, 8}, {8, 0, 20, 8}, 0, 0, false, false, false},
     };
     spawned_threads spawned;
     const band_runner runners[] = {band_runner(one_thread(), {}), band_runner(hardware_threads(), {2, 0, 0, 1}),
@@ -242,8 +316,9 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
         for (std::size_t k = 0; k < std::size(layouts); ++k) {
             const layout& l = layouts[k];
             test_plane source(l.from, l.source_bounds, l.source_pad, l.source_upwards, unsigned(31 * k + 1));
-            test_plane target = l.in_place ? source : test_plane(l.to, l.target_bounds, l.target_pad,
-                                                                 l.target_upwards, unsigned(31 * k + 2));
+            test_plane target =
+                l.in_place ? source
+                           : test_plane(l.to, l.target_bounds, l.target_pad, l.target_upwards, unsigned(31 * k + 2));
             for (std::size_t r = 0; r < std::size(runners); ++r)
                 for (lumivex* component : {rows_component.get(), pixels_component.get()}) {
                     const std::vector<unsigned char> want =
@@ -257,8 +332,7 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
                         // The stored row and column of the first differing byte, in the plane's coordinates.
                         const std::int64_t row = out.row_bytes < 0 ? -out.row_bytes : out.row_bytes;
                         const std::int64_t stored = static_cast<std::int64_t>(i) / row;
-                        const std::int64_t y =
-                            out.row_bytes < 0 ? out.y2 - 1 - stored : out.y1 + stored;
+                        const std::int64_t y = out.row_bytes < 0 ? out.y2 - 1 - stored : out.y1 + stored;
                         const std::int64_t x = out.x1 + (static_cast<std::int64_t>(i) % row) /
                                                             static_cast<std::int64_t>(out.codec->pixel_bytes);
                         FAIL() << l.name << ", " << runner_names[r] << ", "
@@ -276,15 +350,17 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
 TEST_F(RowMapper, ABandsExceptionComesOutOfTheRunnerOnce)
 {
     spawned_threads spawned;
-    for (const band_runner& runner : {band_runner(one_thread(), {4, 0, 0, 1}), band_runner(hardware_threads(), {4, 0, 0, 1}),
-                                      band_runner(spawned, {0, 1, 1, 0})}) {
+    for (const band_runner& runner :
+         {band_runner(one_thread(), {4, 0, 0, 1}), band_runner(hardware_threads(), {4, 0, 0, 1}),
+          band_runner(spawned, {0, 1, 1, 0})}) {
         std::atomic<int> bands{0}, reports{0};
-        EXPECT_THROW(runner.run(0, 400, 1000,
-                                [&](std::int64_t first, std::int64_t) {
-                                    ++bands;
-                                    if (first >= 40) throw std::runtime_error("band");
-                                },
-                                [&](std::int64_t) { ++reports; }),
+        EXPECT_THROW(runner.run(
+                         0, 400, 1000,
+                         [&](std::int64_t first, std::int64_t) {
+                             ++bands;
+                             if (first >= 40) throw std::runtime_error("band");
+                         },
+                         [&](std::int64_t) { ++reports; }),
                      std::runtime_error);
         EXPECT_LT(bands.load(), 100);
         EXPECT_LE(reports.load(), 10);
@@ -299,14 +375,15 @@ TEST_F(RowMapper, FinishedBandsAreReportedInOrderOnTheCallingThread)
         std::vector<std::int64_t> heard;
         std::vector<std::atomic<int>> covered(static_cast<std::size_t>(rows));
         band_runner(hardware_threads(), {8, 0, 0, 1})
-            .run(0, rows, 4096,
-                 [&](std::int64_t first, std::int64_t end) {
-                     for (std::int64_t y = first; y < end; ++y) ++covered[static_cast<std::size_t>(y)];
-                 },
-                 [&](std::int64_t k) {
-                     EXPECT_EQ(std::this_thread::get_id(), caller);
-                     heard.push_back(k);
-                 });
+            .run(
+                0, rows, 4096,
+                [&](std::int64_t first, std::int64_t end) {
+                    for (std::int64_t y = first; y < end; ++y) ++covered[static_cast<std::size_t>(y)];
+                },
+                [&](std::int64_t k) {
+                    EXPECT_EQ(std::this_thread::get_id(), caller);
+                    heard.push_back(k);
+                });
         ASSERT_EQ(static_cast<std::int64_t>(heard.size()), (rows + 7) / 8) << rows;
         for (std::size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(heard[k], static_cast<std::int64_t>(k));
         for (const auto& c : covered) EXPECT_EQ(c.load(), 1);

@@ -30,7 +30,7 @@ TEST(StringUtils, TrimRemovesOnlyAsciiWhiteSpace)
         {L"\x3000x\x3000", L"\x3000x\x3000", L"\x3000x\x3000", L"\x3000x\x3000"},
         {L" \x3000 ", L"\x3000 ", L" \x3000", L"\x3000"},
         {L"\xA0x\x85", L"\xA0x\x85", L"\xA0x\x85", L"\xA0x\x85"},  // no-break space, next line
-        {L"\x120 x", L"\x120 x", L"\x120 x", L"\x120 x"},           // low byte is a space, the character is not
+        {L"\x120 x", L"\x120 x", L"\x120 x", L"\x120 x"},          // low byte is a space, the character is not
     };
     for (const auto& c : cases) {
         std::wstring left = c.text, right = c.text, both = c.text;
@@ -64,7 +64,8 @@ TEST(StringUtils, SplitTable)
         {L"a ", 1, {L"a"}},
         {L"no_delimiter", 0, {L"no_delimiter"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(split(c.text, L' ', c.max_splits), c.pieces) << c.text << " / " << c.max_splits;
+    for (const auto& c : cases)
+        EXPECT_EQ(split(c.text, L' ', c.max_splits), c.pieces) << c.text << " / " << c.max_splits;
     EXPECT_EQ(split(L"a,b,,c", L',', 0), (std::vector<std::wstring>{L"a", L"b", L"", L"c"}));
 }
 
@@ -85,13 +86,13 @@ TEST(StringUtils, Utf8ToWideTable)
         {"\0"s, L""},
         {"x\xFFy", L"x\xFFFDy"},
         {"\x80", L"\xFFFD"},
-        {"\xC0\xAF", L"\xFFFD\xFFFD"},                       // overlong: two lone bytes
-        {"\xE2\x82", L"\xFFFD"},                             // truncated at the end: one
+        {"\xC0\xAF", L"\xFFFD\xFFFD"},  // overlong: two lone bytes
+        {"\xE2\x82", L"\xFFFD"},        // truncated at the end: one
         {"\xE2\x82x", L"\xFFFDx"},
         {"\xF0\x9F\x8E", L"\xFFFD"},
-        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"},             // a surrogate is never valid
-        {"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"},   // above U+10FFFF
-        {"\xE0\x9F\x80", L"\xFFFD\xFFFD\xFFFD"},             // overlong three-byte form
+        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"},            // a surrogate is never valid
+        {"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"},  // above U+10FFFF
+        {"\xE0\x9F\x80", L"\xFFFD\xFFFD\xFFFD"},            // overlong three-byte form
         {"\xF5\x80", L"\xFFFD\xFFFD"},
         {"\xE1\x80\xE2\x82\xAC", L"\xFFFD\x20AC"},
         {"\xF1\x80\x80\xC3\xA4", L"\xFFFD\xE4"},

@@ -27,7 +27,8 @@ protected:
     cutils_win32 utils{"Zentaro", "Test product"};
 };
 
-TEST_F(utils_platform, message_boxes_show_their_labels_and_answer_for_the_first_button) {
+TEST_F(utils_platform, message_boxes_show_their_labels_and_answer_for_the_first_button)
+{
     std::vector<message_box_request> shown;
     std::vector<int> answers{IDYES, IDNO, IDOK};
     zt1::win32::set_message_box_presenter([&](const message_box_request& r) {
@@ -54,7 +55,8 @@ TEST_F(utils_platform, message_boxes_show_their_labels_and_answer_for_the_first_
     EXPECT_EQ(zt1::win32::live_hook_count(), 0);
 }
 
-TEST_F(utils_platform, a_question_that_cannot_be_shown_is_not_agreed_to) {
+TEST_F(utils_platform, a_question_that_cannot_be_shown_is_not_agreed_to)
+{
     int calls = 0;
     zt1::win32::set_message_box_presenter([&](const message_box_request&) {
         ++calls;
@@ -77,14 +79,16 @@ TEST_F(utils_platform, a_question_that_cannot_be_shown_is_not_agreed_to) {
     EXPECT_EQ(label, "Yes");
 }
 
-TEST_F(utils_platform, without_a_presenter_questions_get_the_safe_answer) {
+TEST_F(utils_platform, without_a_presenter_questions_get_the_safe_answer)
+{
     zt1::win32::debug_output_capture capture;
     EXPECT_FALSE(utils.message_box_ok(nullptr, "Lumivex", "Overwrite?", "Cancel"));
     EXPECT_TRUE(utils.message_box_ok(nullptr, "Lumivex", "Saved.", ""));
     EXPECT_NE(capture.text().find("[OK | Cancel]"), std::string::npos);
 }
 
-TEST_F(utils_platform, open_url_hands_only_fitting_addresses_to_the_shell) {
+TEST_F(utils_platform, open_url_hands_only_fitting_addresses_to_the_shell)
+{
     zt1::win32::test::set_shell_record_only(true);
     const std::string base = "https://example.com/";
     utils.open_url("");
@@ -96,7 +100,8 @@ TEST_F(utils_platform, open_url_hands_only_fitting_addresses_to_the_shell) {
     EXPECT_EQ(opened[0].size(), 1023u);
 }
 
-TEST_F(utils_platform, create_directory_makes_exactly_one_new_level) {
+TEST_F(utils_platform, create_directory_makes_exactly_one_new_level)
+{
     EXPECT_FALSE(utils.create_directory(""));
     EXPECT_TRUE(utils.create_directory(folder / "one"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "one"));
@@ -106,7 +111,8 @@ TEST_F(utils_platform, create_directory_makes_exactly_one_new_level) {
     EXPECT_EQ(utils.get_path_separator(), "/");
 }
 
-TEST_F(utils_platform, appdata_folder_falls_back_to_the_xdg_data_folder) {
+TEST_F(utils_platform, appdata_folder_falls_back_to_the_xdg_data_folder)
+{
     struct {
         const char* appdata;
         const char* xdg;
@@ -144,7 +150,8 @@ TEST_F(utils_platform, appdata_folder_falls_back_to_the_xdg_data_folder) {
     }
 }
 
-TEST_F(utils_platform, list_folder_gives_dot_entries_folders_and_files) {
+TEST_F(utils_platform, list_folder_gives_dot_entries_folders_and_files)
+{
     std::ofstream(folder / "theme.lvx") << "x";
     std::vector<std::string> folders{"stale"}, files{"stale"};
     ASSERT_TRUE(utils.list_folder(folder.path(), &folders, &files, false));
@@ -164,7 +171,8 @@ TEST_F(utils_platform, list_folder_gives_dot_entries_folders_and_files) {
     EXPECT_FALSE(utils.list_folder(folder / "missing", &folders, &files, false));
 }
 
-TEST(utils_ui_scale, follows_the_dpi_table) {
+TEST(utils_ui_scale, follows_the_dpi_table)
+{
     struct {
         int dpi;
         double scale;
@@ -180,7 +188,8 @@ TEST(utils_ui_scale, follows_the_dpi_table) {
     EXPECT_EQ(cutils_win32("Zentaro", "Test").get_ui_scale(), 1.0);
 }
 
-TEST_F(utils_platform, screen_size_is_that_of_the_window_monitor) {
+TEST_F(utils_platform, screen_size_is_that_of_the_window_monitor)
+{
     zt1::win32::set_fake_monitors({{RECT{0, 0, 1920, 1080}, RECT{}}, {RECT{1920, 0, 4480, 1440}, RECT{}}});
     int width = 0, height = 0;
     utils.get_screen_size(nullptr, width, height);
@@ -190,20 +199,21 @@ TEST_F(utils_platform, screen_size_is_that_of_the_window_monitor) {
     wc.lpfnWndProc = DefWindowProcA;
     wc.lpszClassName = "screen_probe";
     RegisterClassA(&wc);
-    HWND on_second = CreateWindowExA(0, "screen_probe", "", WS_POPUP, 2000, 100, 300, 200, nullptr, nullptr, nullptr,
-                                     nullptr);
+    HWND on_second =
+        CreateWindowExA(0, "screen_probe", "", WS_POPUP, 2000, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
     utils.get_screen_size(on_second, width, height);
     EXPECT_EQ(width, 2560);
     EXPECT_EQ(height, 1440);
-    HWND nowhere = CreateWindowExA(0, "screen_probe", "", WS_POPUP, -5000, -5000, 10, 10, nullptr, nullptr, nullptr,
-                                   nullptr);
+    HWND nowhere =
+        CreateWindowExA(0, "screen_probe", "", WS_POPUP, -5000, -5000, 10, 10, nullptr, nullptr, nullptr, nullptr);
     utils.get_screen_size(nowhere, width, height);
     EXPECT_EQ(width, 1920);
     DestroyWindow(on_second);
     DestroyWindow(nowhere);
 }
 
-TEST_F(utils_platform, resources_load_from_the_module) {
+TEST_F(utils_platform, resources_load_from_the_module)
+{
     zt1::module_instance = zt1::win32::this_module();
     std::vector<std::uint8_t> bytes{1, 2};
     EXPECT_TRUE(utils.load_resource("zt_icon.ico", bytes));
@@ -212,7 +222,8 @@ TEST_F(utils_platform, resources_load_from_the_module) {
     EXPECT_TRUE(bytes.empty());
 }
 
-TEST_F(utils_platform, the_first_caller_thread_is_the_main_thread) {
+TEST_F(utils_platform, the_first_caller_thread_is_the_main_thread)
+{
     bool other = true;
     std::thread([&] { other = utils.is_main_thread(); }).join();  // first call: this one
     EXPECT_TRUE(other);

@@ -15,7 +15,8 @@ namespace hooks = zt1::win32::test;
 
 class editor_window : public zt1::test::window_mode {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window_mode::SetUp();
         if (IsSkipped()) return;
         zt1::module_instance = zt1::win32::this_module();
@@ -23,7 +24,8 @@ protected:
     }
 };
 
-TEST_P(editor_window, the_class_is_named_after_the_module_and_made_once) {
+TEST_P(editor_window, the_class_is_named_after_the_module_and_made_once)
+{
     zt1::window_class* first = zt1::get_window_class("zt_icon");
     EXPECT_EQ(zt1::window_class::get_class_name(),
               fmt::format("zt_window{:016X}", reinterpret_cast<std::uintptr_t>(zt1::module_instance)));
@@ -35,7 +37,8 @@ TEST_P(editor_window, the_class_is_named_after_the_module_and_made_once) {
     EXPECT_EQ(info.style, CS_HREDRAW | CS_VREDRAW);
 }
 
-TEST_P(editor_window, the_client_area_is_the_size_asked_for_centred_on_the_primary_screen) {
+TEST_P(editor_window, the_client_area_is_the_size_asked_for_centred_on_the_primary_screen)
+{
     auto window = zt1::get_window_class("zt_icon")->create_window({1024, 528}, "Zentaro - Lumivex", nullptr);
     ASSERT_TRUE(window->is_open());
     HWND handle = window->get_native_handle();
@@ -56,13 +59,14 @@ TEST_P(editor_window, the_client_area_is_the_size_asked_for_centred_on_the_prima
     EXPECT_EQ(hooks::x11_window(handle) != 0, GetParam());
 }
 
-TEST_P(editor_window, with_a_parent_it_is_centred_on_the_parent_monitor) {
+TEST_P(editor_window, with_a_parent_it_is_centred_on_the_parent_monitor)
+{
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.lpszClassName = "host_main";
     RegisterClassA(&wc);
-    HWND host = CreateWindowExA(0, "host_main", "Host", WS_POPUP, 2500, 100, 800, 600, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND host =
+        CreateWindowExA(0, "host_main", "Host", WS_POPUP, 2500, 100, 800, 600, nullptr, nullptr, nullptr, nullptr);
     auto window = zt1::get_window_class("zt_icon")->create_window({1024, 528}, "Editor", host);
     RECT outer;
     ASSERT_TRUE(GetWindowRect(window->get_native_handle(), &outer));
@@ -74,7 +78,8 @@ TEST_P(editor_window, with_a_parent_it_is_centred_on_the_parent_monitor) {
     DestroyWindow(host);
 }
 
-TEST_P(editor_window, closing_by_the_user_ends_is_open_and_a_later_close_does_nothing) {
+TEST_P(editor_window, closing_by_the_user_ends_is_open_and_a_later_close_does_nothing)
+{
     auto window = zt1::get_window_class("zt_icon")->create_window({640, 480}, "Editor", nullptr);
     HWND handle = window->get_native_handle();
     window->pump_messages();
@@ -89,7 +94,8 @@ TEST_P(editor_window, closing_by_the_user_ends_is_open_and_a_later_close_does_no
     EXPECT_FALSE(window->is_open());
 }
 
-TEST_P(editor_window, close_and_the_last_reference_destroy_the_window) {
+TEST_P(editor_window, close_and_the_last_reference_destroy_the_window)
+{
     auto window = zt1::get_window_class("zt_icon")->create_window({300, 200}, "Editor", nullptr);
     HWND handle = window->get_native_handle();
     window->close();
@@ -103,7 +109,8 @@ TEST_P(editor_window, close_and_the_last_reference_destroy_the_window) {
     EXPECT_EQ(hooks::live_window_count(), 0);
 }
 
-TEST_P(editor_window, only_the_owner_thread_pumps) {
+TEST_P(editor_window, only_the_owner_thread_pumps)
+{
     auto window = zt1::get_window_class("zt_icon")->create_window({300, 200}, "Editor", nullptr);
     PostMessageA(window->get_native_handle(), WM_CLOSE, 0, 0);
     bool pumped = true;
@@ -114,7 +121,8 @@ TEST_P(editor_window, only_the_owner_thread_pumps) {
     EXPECT_FALSE(window->is_open());
 }
 
-TEST_P(editor_window, a_window_that_could_not_be_made_has_no_handles) {
+TEST_P(editor_window, a_window_that_could_not_be_made_has_no_handles)
+{
     zt1::window record;
     EXPECT_FALSE(record.is_open());
     EXPECT_EQ(record.get_view_parent(), nullptr);

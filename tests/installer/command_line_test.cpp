@@ -7,9 +7,10 @@
 namespace zt1::plugdrop::testing {
 namespace {
 
-const std::wstring no_hosts = L"Detected After Effects Versions: []\n"
-                              L"Detected Premiere Pro Versions: []\n"
-                              L"Detected Plugin Locations: {}\n";
+const std::wstring no_hosts =
+    L"Detected After Effects Versions: []\n"
+    L"Detected Premiere Pro Versions: []\n"
+    L"Detected Plugin Locations: {}\n";
 const std::wstring installs = banner + L"Starting in Installer mode\n" + no_hosts;
 const std::wstring uninstalls = banner + L"Starting in Uninstaller mode\n" + no_hosts;
 
@@ -42,17 +43,22 @@ TEST_F(CommandLine, Table)
         {{u"x.aex", u"-install "}, banner, L"Unknown argument \"-install \"\n", 1},
         // The first wrong argument ends the run.
         {{u"x.aex", u"-x", u"y.aex"}, banner, L"Unknown argument \"-x\"\n", 1},
-        {{u"a.aex", u"b.aex", u"-x"}, banner,
-         L"You can only specify one plugin at a time. You already specified a.aex\n", 1},
+        {{u"a.aex", u"b.aex", u"-x"},
+         banner,
+         L"You can only specify one plugin at a time. You already specified a.aex\n",
+         1},
         {{u"a.aex", u""}, banner, L"You can only specify one plugin at a time. You already specified a.aex\n", 1},
 
         // Names that would leave the plug-in folders.
-        {{u"../../x", u"-uninstall"}, banner,
-         L"The plugin must be a plain file name without a folder, not \"../../x\"\n", 1},
-        {{u"/etc/passwd"}, banner, L"The plugin must be a plain file name without a folder, not \"/etc/passwd\"\n",
+        {{u"../../x", u"-uninstall"},
+         banner,
+         L"The plugin must be a plain file name without a folder, not \"../../x\"\n",
          1},
-        {{u"sub/Lumivex.aex"}, banner,
-         L"The plugin must be a plain file name without a folder, not \"sub/Lumivex.aex\"\n", 1},
+        {{u"/etc/passwd"}, banner, L"The plugin must be a plain file name without a folder, not \"/etc/passwd\"\n", 1},
+        {{u"sub/Lumivex.aex"},
+         banner,
+         L"The plugin must be a plain file name without a folder, not \"sub/Lumivex.aex\"\n",
+         1},
         {{u"..\\x.aex"}, banner, L"The plugin must be a plain file name without a folder, not \"..\\x.aex\"\n", 1},
         {{u"."}, banner, L"The plugin must be a plain file name without a folder, not \".\"\n", 1},
         {{u".."}, banner, L"The plugin must be a plain file name without a folder, not \"..\"\n", 1},

@@ -27,8 +27,7 @@ void drop(__user_cap_data_struct* data, int capability)
 file_permissions_enforced::file_permissions_enforced()
 {
     auto header = this_thread();
-    if (syscall(SYS_capget, &header, saved_) != 0)
-        return;
+    if (syscall(SYS_capget, &header, saved_) != 0) return;
     __user_cap_data_struct reduced[_LINUX_CAPABILITY_U32S_3];
     std::memcpy(reduced, saved_, sizeof reduced);
     drop(reduced, CAP_DAC_OVERRIDE);
@@ -40,8 +39,7 @@ file_permissions_enforced::file_permissions_enforced()
 
 file_permissions_enforced::~file_permissions_enforced()
 {
-    if (!changed_)
-        return;
+    if (!changed_) return;
     // The dropped capabilities are still permitted, so they can come back.
     auto header = this_thread();
     syscall(SYS_capset, &header, saved_);

@@ -81,10 +81,11 @@ TEST_F(HostRegistry, RunListsEveryVersionAndEachFolderOnce)
 
     auto result = run({u"Lumivex.aex", u"-uninstall"});
     EXPECT_EQ(result.out.substr(0, result.out.find(L"Uninstalling")),
-              banner + L"Starting in Uninstaller mode\n"
-                       L"Detected After Effects Versions: [\"22.0\", \"23.0\", \"24.0\", \"25.0\"]\n"
-                       L"Detected Premiere Pro Versions: [\"22.0\", \"23.0\", \"24.0\"]\n"
-                       L"Detected Plugin Locations: {\"/X/Plug-ins\", \"/x/Plug-ins\", \"/x/Plug-ins/\"}\n");
+              banner +
+                  L"Starting in Uninstaller mode\n"
+                  L"Detected After Effects Versions: [\"22.0\", \"23.0\", \"24.0\", \"25.0\"]\n"
+                  L"Detected Premiere Pro Versions: [\"22.0\", \"23.0\", \"24.0\"]\n"
+                  L"Detected Plugin Locations: {\"/X/Plug-ins\", \"/x/Plug-ins\", \"/x/Plug-ins/\"}\n");
     EXPECT_EQ(result.err, L"");
 }
 
@@ -95,10 +96,11 @@ TEST_F(HostRegistry, NoFoldersAtAllTouchesNothing)
     write_file(own_folder() / "Lumivex.aex", "plug-in");
 
     auto result = run({u"Lumivex.aex"});
-    EXPECT_EQ(result.out, banner + L"Starting in Installer mode\n"
-                                   L"Detected After Effects Versions: [\"22.0\"]\n"
-                                   L"Detected Premiere Pro Versions: []\n"
-                                   L"Detected Plugin Locations: {}\n");
+    EXPECT_EQ(result.out, banner +
+                              L"Starting in Installer mode\n"
+                              L"Detected After Effects Versions: [\"22.0\"]\n"
+                              L"Detected Premiere Pro Versions: []\n"
+                              L"Detected Plugin Locations: {}\n");
     EXPECT_EQ(result.exit_code, 0);
 }
 

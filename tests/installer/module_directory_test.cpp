@@ -103,11 +103,12 @@ TEST_F(OwnFolder, UninstallNeedsNoOwnFolder)
     auto broken = settings();
     broken.read_module_path = failing(ERROR_ACCESS_DENIED);
     auto result = run({u"Lumivex.aex", u"-uninstall"}, broken);
-    EXPECT_EQ(result.out, banner + L"Starting in Uninstaller mode\n"
-                                   L"GetModuleFileName failed:5\n"
-                                   L"Detected After Effects Versions: [\"22.0\"]\n"
-                                   L"Detected Premiere Pro Versions: []\n"
-                                   L"Detected Plugin Locations: {\"" +
+    EXPECT_EQ(result.out, banner +
+                              L"Starting in Uninstaller mode\n"
+                              L"GetModuleFileName failed:5\n"
+                              L"Detected After Effects Versions: [\"22.0\"]\n"
+                              L"Detected Premiere Pro Versions: []\n"
+                              L"Detected Plugin Locations: {\"" +
                               wide(a.string()) + L"\"}\n" + L"Uninstalling Lumivex.aex from " + wide(a.string()) +
                               L" success\n");
     EXPECT_EQ(result.exit_code, 0);

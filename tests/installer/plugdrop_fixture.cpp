@@ -15,8 +15,7 @@ void plugdrop_test::write_file(const fs::path& path, const std::string& content)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << content;
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
+    if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string plugdrop_test::read_file(const fs::path& path)
@@ -32,10 +31,9 @@ HKEY plugdrop_test::create_version_key(const std::string& host, const std::strin
     registry_folder_scope scope(registry_folder().string());
     std::string path = "SOFTWARE\\Adobe\\" + host + "\\" + version;
     HKEY key = nullptr;
-    LSTATUS status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                     KEY_WRITE, nullptr, &key, nullptr);
-    if (status != ERROR_SUCCESS)
-        throw std::runtime_error("cannot create " + path);
+    LSTATUS status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                                     nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) throw std::runtime_error("cannot create " + path);
     return key;
 }
 
@@ -44,27 +42,24 @@ void plugdrop_test::add_version(const std::string& host, const std::string& vers
     RegCloseKey(create_version_key(host, version));
 }
 
-void plugdrop_test::add_plugin_path(const std::string& host, const std::string& version,
-                                    const std::string& path) const
+void plugdrop_test::add_plugin_path(const std::string& host, const std::string& version, const std::string& path) const
 {
     HKEY key = create_version_key(host, version);
     registry_folder_scope scope(registry_folder().string());
     LSTATUS status = RegSetValueExA(key, "CommonPluginInstallPath", 0, REG_SZ,
                                     reinterpret_cast<const BYTE*>(path.c_str()), DWORD(path.size() + 1));
     RegCloseKey(key);
-    if (status != ERROR_SUCCESS)
-        throw std::runtime_error("cannot write the plug-in path of " + version);
+    if (status != ERROR_SUCCESS) throw std::runtime_error("cannot write the plug-in path of " + version);
 }
 
 void plugdrop_test::add_dword_plugin_path(const std::string& host, const std::string& version, DWORD value) const
 {
     HKEY key = create_version_key(host, version);
     registry_folder_scope scope(registry_folder().string());
-    LSTATUS status = RegSetValueExA(key, "CommonPluginInstallPath", 0, REG_DWORD,
-                                    reinterpret_cast<const BYTE*>(&value), sizeof value);
+    LSTATUS status = RegSetValueExA(key, "CommonPluginInstallPath", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                    sizeof value);
     RegCloseKey(key);
-    if (status != ERROR_SUCCESS)
-        throw std::runtime_error("cannot write the plug-in value of " + version);
+    if (status != ERROR_SUCCESS) throw std::runtime_error("cannot write the plug-in value of " + version);
 }
 
 std::u16string plugdrop_test::own_path() const { return u16((own_folder() / "plugdrop").string()); }
@@ -95,8 +90,7 @@ run_result plugdrop_test::run(const std::vector<std::u16string>& arguments, cons
 std::u16string u16(const std::string& utf8)
 {
     std::u16string text;
-    if (!utf8_to_utf16(utf8, text))
-        throw std::invalid_argument("not UTF-8: " + utf8);
+    if (!utf8_to_utf16(utf8, text)) throw std::invalid_argument("not UTF-8: " + utf8);
     return text;
 }
 

@@ -36,8 +36,7 @@ TEST_F(PlugdropProcess, InstallsFromItsOwnFolderAndPrintsNonAsciiPaths)
     // The console writes UTF-8 whatever the caller's locale.
     environment.push_back("LC_ALL=C");
     std::vector<char*> envp;
-    for (auto& variable : environment)
-        envp.push_back(variable.data());
+    for (auto& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     std::string program = (bin / "plugdrop").string();
@@ -58,13 +57,13 @@ TEST_F(PlugdropProcess, InstallsFromItsOwnFolderAndPrintsNonAsciiPaths)
 
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(read_file(out_path), "Zentaro AEX plugdrop/Uninstaller\n"
-                                   "Starting in Installer mode\n"
-                                   "Detected After Effects Versions: [\"24.0\"]\n"
-                                   "Detected Premiere Pro Versions: [\"24.0\"]\n"
-                                   "Detected Plugin Locations: {\"" +
-                                       plugins.string() + "\"}\n" + "Installing Lumivex.aex to " + plugins.string() +
-                                       " success\n");
+    EXPECT_EQ(read_file(out_path),
+              "Zentaro AEX plugdrop/Uninstaller\n"
+              "Starting in Installer mode\n"
+              "Detected After Effects Versions: [\"24.0\"]\n"
+              "Detected Premiere Pro Versions: [\"24.0\"]\n"
+              "Detected Plugin Locations: {\"" +
+                  plugins.string() + "\"}\n" + "Installing Lumivex.aex to " + plugins.string() + " success\n");
     EXPECT_EQ(read_file(err_path), "");
     EXPECT_EQ(read_file(plugins / "Lumivex.aex"), "plug-in");
 }

@@ -25,8 +25,8 @@ protected:
             versions += (i ? L", \"" : L"\"") + std::to_wstring(20 + i) + L".0\"";
             locations += (i ? L", \"" : L"\"") + text(folders[i]) + L"\"";
         }
-        return L"Detected After Effects Versions: [" + versions + L"]\n" +
-               L"Detected Premiere Pro Versions: []\n" + L"Detected Plugin Locations: {" + locations + L"}\n";
+        return L"Detected After Effects Versions: [" + versions + L"]\n" + L"Detected Premiere Pro Versions: []\n" +
+               L"Detected Plugin Locations: {" + locations + L"}\n";
     }
     // Registers the folders (sorted by name) as versions 20.0, 21.0, ...
     void register_folders(const std::vector<fs::path>& folders) const
@@ -90,8 +90,8 @@ TEST_F(PluginFiles, DestinationTakenByAFolderFails)
 
     auto result = run({u"Lumivex.aex"});
     std::wstring line = L"Installing Lumivex.aex to " + text(occupied) + L" failed (";
-    EXPECT_EQ(result.out.substr(0, result.out.find(L" failed (") + 9), banner + L"Starting in Installer mode\n" +
-                                                                          detected({occupied}) + line);
+    EXPECT_EQ(result.out.substr(0, result.out.find(L" failed (") + 9),
+              banner + L"Starting in Installer mode\n" + detected({occupied}) + line);
     EXPECT_TRUE(result.out.ends_with(L".\r\n\n"));
     EXPECT_EQ(result.exit_code, exit_operation_failed);
     EXPECT_TRUE(fs::is_directory(occupied / "Lumivex.aex"));

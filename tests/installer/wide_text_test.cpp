@@ -19,10 +19,11 @@ TEST(WideText, Utf16BecomesOneStreamCharacterPerCodePoint)
         {u"\U0010FFFF", L"\U0010FFFF"},
         // Lone or reversed surrogates cannot be printed as they are.
         {std::u16string{u'a', char16_t(0xD83C)}, L"a\xFFFD"},
-        {std::u16string{char16_t(0xDFA8), char16_t(0xD83C), u'b'}, L"\xFFFD\xFFFD" L"b"},
+        {std::u16string{char16_t(0xDFA8), char16_t(0xD83C), u'b'},
+         L"\xFFFD\xFFFD"
+         L"b"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(to_stream_text(c.text), c.stream);
+    for (const auto& c : cases) EXPECT_EQ(to_stream_text(c.text), c.stream);
 }
 
 }  // namespace

@@ -106,8 +106,11 @@ TEST_F(LumivexBundle, EightHostParametersWithTheProductsRangesAndDefaults)
     struct {
         const char* name;
         double min, max, def;
-    } ranges[] = {{"Angle", 0, 360, 0}, {"Strength", 0, 100, 0}, {"Hue", 0, 200, 100},
-                  {"Chroma", 0, 200, 100}, {"Luminance", 0, 200, 100}};
+    } ranges[] = {{"Angle", 0, 360, 0},
+                  {"Strength", 0, 100, 0},
+                  {"Hue", 0, 200, 100},
+                  {"Chroma", 0, 200, 100},
+                  {"Luminance", 0, 200, 100}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(r.name);
         auto& p = set.at(r.name);
@@ -248,7 +251,4 @@ TEST_F(LumivexBundle, AStateWhoseThemeHoldsNumbersThatAreNotFiniteKeepsTheCurren
 // thread-local blocks of the plug-in module and of the product linked here
 // (glibc's dynamic thread vector); leaks are still searched for from every
 // other root.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
-{
-    return "use_tls=0";
-}
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() { return "use_tls=0"; }

@@ -5,10 +5,7 @@
 
 namespace zt1::ofxtest {
 
-std::string bundle_path()
-{
-    return LUMIVEX_OFX_TEST_BUNDLE;
-}
+std::string bundle_path() { return LUMIVEX_OFX_TEST_BUNDLE; }
 
 // LUMIVEX_TEST_NO_CAPTURE leaves stderr alone (a sanitizer report written
 // to a captured stderr is lost with the process); tests of debug lines then fail.

@@ -19,17 +19,19 @@ TEST_F(OfxDescription, DescribeSetsExactlyTheEffectsPropertiesAndItsThreadSafety
 {
     start();
     auto& p = host.descriptor().properties();
-    const std::vector<std::string> written = {
-        kOfxImageEffectPropSupportsMultipleClipDepths, kOfxImageEffectPropSupportedPixelDepths,
-        kOfxPropLabel, kOfxImageEffectPluginPropGrouping, kOfxImageEffectPropSupportedContexts,
-        kOfxImageEffectPluginRenderThreadSafety, kOfxImageEffectPluginPropHostFrameThreading};
+    const std::vector<std::string> written = {kOfxImageEffectPropSupportsMultipleClipDepths,
+                                              kOfxImageEffectPropSupportedPixelDepths,
+                                              kOfxPropLabel,
+                                              kOfxImageEffectPluginPropGrouping,
+                                              kOfxImageEffectPropSupportedContexts,
+                                              kOfxImageEffectPluginRenderThreadSafety,
+                                              kOfxImageEffectPluginPropHostFrameThreading};
     EXPECT_EQ(p.written(), written);
     EXPECT_EQ(p.integer(kOfxImageEffectPropSupportsMultipleClipDepths), 0);
     EXPECT_EQ(p.strings(kOfxImageEffectPropSupportedPixelDepths), std::vector<std::string>{"OfxBitDepthFloat"});
     EXPECT_EQ(p.string(kOfxPropLabel), "Lumivex");
     EXPECT_EQ(p.string(kOfxImageEffectPluginPropGrouping), "Zentaro");
-    EXPECT_EQ(p.strings(kOfxImageEffectPropSupportedContexts),
-              std::vector<std::string>{"OfxImageEffectContextFilter"});
+    EXPECT_EQ(p.strings(kOfxImageEffectPropSupportedContexts), std::vector<std::string>{"OfxImageEffectContextFilter"});
     EXPECT_EQ(p.string(kOfxImageEffectPluginRenderThreadSafety), "OfxImageEffectRenderInstanceSafe");
     EXPECT_EQ(p.integer(kOfxImageEffectPluginPropHostFrameThreading), 0);
 }
@@ -105,9 +107,9 @@ TEST_F(OfxDescription, HostParametersWithTheirTypesDefaultsRangesAndSecrecy)
     // The host is strict: a property outside a type's set would be refused
     // and missing here.
     using names_list = std::vector<std::string>;
-    const names_list ranged = {kOfxParamPropDefault,    kOfxParamPropMin,        kOfxParamPropMax,
-                               kOfxParamPropDisplayMin, kOfxParamPropDisplayMax, kOfxParamPropScriptName,
-                               kOfxPropLabel};
+    const names_list ranged = {
+        kOfxParamPropDefault,    kOfxParamPropMin,        kOfxParamPropMax, kOfxParamPropDisplayMin,
+        kOfxParamPropDisplayMax, kOfxParamPropScriptName, kOfxPropLabel};
     EXPECT_EQ(state.written(), (names_list{kOfxParamPropSecret, kOfxParamPropPersistant}));
     EXPECT_EQ(strength.written(), ranged);
     EXPECT_EQ(steps.written(), ranged);

@@ -91,10 +91,10 @@ TEST_F(OfxLoading, EveryCallOfOfxGetPluginRegistersButOnlyTheFirstMakesTheCompon
 TEST_F(OfxLoading, FetchesTheSevenSuitesInOrder)
 {
     ASSERT_EQ(host.load(bundle_path()), kOfxStatOK);
-    const std::vector<std::string> expected = {
-        "fetchSuite OfxImageEffectSuite 1", "fetchSuite OfxPropertySuite 1", "fetchSuite OfxParameterSuite 1",
-        "fetchSuite OfxMemorySuite 1",      "fetchSuite OfxMultiThreadSuite 1", "fetchSuite OfxMessageSuite 1",
-        "fetchSuite OfxInteractSuite 1"};
+    const std::vector<std::string> expected = {"fetchSuite OfxImageEffectSuite 1", "fetchSuite OfxPropertySuite 1",
+                                               "fetchSuite OfxParameterSuite 1",   "fetchSuite OfxMemorySuite 1",
+                                               "fetchSuite OfxMultiThreadSuite 1", "fetchSuite OfxMessageSuite 1",
+                                               "fetchSuite OfxInteractSuite 1"};
     EXPECT_EQ(host.log().matching("fetchSuite"), expected);
 }
 
@@ -104,10 +104,7 @@ struct missing_suite {
     OfxStatus load_status;
 };
 
-void PrintTo(const missing_suite& m, std::ostream* out)
-{
-    *out << m.name << " suite missing";
-}
+void PrintTo(const missing_suite& m, std::ostream* out) { *out << m.name << " suite missing"; }
 
 class OfxLoadingWithout : public ::testing::TestWithParam<missing_suite> {};
 
@@ -127,16 +124,15 @@ TEST_P(OfxLoadingWithout, TheLoadActionReportsWhetherTheHostLacksARequiredSuite)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Suites, OfxLoadingWithout,
-    ::testing::Values(missing_suite{"ImageEffect", &ofxhost::host_config::image_effect_suite, 4},
-                      missing_suite{"Property", &ofxhost::host_config::property_suite, 4},
-                      missing_suite{"Parameter", &ofxhost::host_config::parameter_suite, 4},
-                      missing_suite{"Memory", &ofxhost::host_config::memory_suite, 0},
-                      missing_suite{"MultiThread", &ofxhost::host_config::multithread_suite, 0},
-                      missing_suite{"Message", &ofxhost::host_config::message_suite, 0},
-                      missing_suite{"Interact", &ofxhost::host_config::interact_suite, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Suites, OfxLoadingWithout,
+                         ::testing::Values(missing_suite{"ImageEffect", &ofxhost::host_config::image_effect_suite, 4},
+                                           missing_suite{"Property", &ofxhost::host_config::property_suite, 4},
+                                           missing_suite{"Parameter", &ofxhost::host_config::parameter_suite, 4},
+                                           missing_suite{"Memory", &ofxhost::host_config::memory_suite, 0},
+                                           missing_suite{"MultiThread", &ofxhost::host_config::multithread_suite, 0},
+                                           missing_suite{"Message", &ofxhost::host_config::message_suite, 0},
+                                           missing_suite{"Interact", &ofxhost::host_config::interact_suite, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfxLoading, ActionsItDoesNotHandleAreLeftToTheHostsDefaults)
 {

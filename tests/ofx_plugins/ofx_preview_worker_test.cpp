@@ -37,7 +37,7 @@ TEST(OfxPreviewReduction, FollowsTheHalvingRuleForLandscapeAndPortrait)
         std::size_t side;
     };
     const std::vector<row> rows = {
-        {180, 3840, 2160, false, 1920}, {60, 3840, 2160, true, 0},     {59, 3840, 2160, true, 0},
+        {180, 3840, 2160, false, 1920}, {60, 3840, 2160, true, 0},      {59, 3840, 2160, true, 0},
         {0, 3840, 2160, true, 0},       {120, 3840, 2160, false, 1920}, {61, 3840, 2160, false, 3840},
         {90, 3840, 2160, false, 3840},  {119, 3840, 2160, false, 3840}, {180, 2160, 3840, false, 1920},
         {120, 2160, 3840, false, 1920}, {61, 2160, 3840, false, 3840},  {600, 1000, 500, false, 124},
@@ -92,8 +92,7 @@ struct worker_rig {
     {
         const std::size_t before = queued();
         state.ask(full, reduced);
-        for (int i = 0; i < 4000 && queued() == before; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 4000 && queued() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GT(queued(), before);
     }
     std::size_t queued()
@@ -134,7 +133,9 @@ TEST(OfxPreviewWorker, APassNeverWritesIntoTheImageAPendingTaskShows)
 TEST(OfxPreviewWorker, StopsWhenAskedWhileWaiting)
 {
     worker_rig rig;
-    { ofx_preview_worker_thread worker(rig.state); }
+    {
+        ofx_preview_worker_thread worker(rig.state);
+    }
     EXPECT_TRUE(rig.component->setup_threads.empty());
     EXPECT_TRUE(rig.state.stop);
 }
@@ -307,8 +308,8 @@ TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
     ASSERT_GE(component->setups, 3) << "the change that came mid-pass got a pass of its own";
     ASSERT_GT(idle_rounds, 0);
     const double pass_s = std::chrono::duration<double>(component->pass_span.load()).count();
-    std::cout << "idle: " << idle_rounds / 0.3 << " rounds/s, during the slow pass: "
-              << component->pass_rounds / pass_s << " rounds/s\n";
+    std::cout << "idle: " << idle_rounds / 0.3 << " rounds/s, during the slow pass: " << component->pass_rounds / pass_s
+              << " rounds/s\n";
     // A loop that spins goes round thousands of times here; one that waits
     // about as often as when idle. The bound leaves room for a loaded machine.
     EXPECT_LE(component->pass_rounds, 4 * idle_rounds + 20) << idle_rounds << " rounds when idle";

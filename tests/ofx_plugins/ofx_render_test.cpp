@@ -51,7 +51,8 @@ TEST_F(OfxRender, BypassIsIdentityAtEveryDepthAndRowLayout)
         ASSERT_EQ(host.create_instance(e), kOfxStatOK);
         ASSERT_EQ(host.render(e, 0.0, bounds), kOfxStatOK);
         for (int y = bounds.y1; y < bounds.y2; ++y)
-            for (int x = bounds.x1; x < bounds.x2; ++x) ASSERT_EQ(output->pixel(x, y), source->pixel(x, y)) << x << "," << y;
+            for (int x = bounds.x1; x < bounds.x2; ++x)
+                ASSERT_EQ(output->pixel(x, y), source->pixel(x, y)) << x << "," << y;
         EXPECT_TRUE(output->guards_intact());
         EXPECT_TRUE(source->guards_intact());
         host.destroy_instance(e);
@@ -99,8 +100,8 @@ TEST_F(OfxRender, IntegerDepthsConvertByTheirTopAndSaturateInsteadOfWrapping)
         double strength;
         image_buffer::rgba in, out;
     } cases[] = {
-        {8, 50.0, {255, 0, 0, 255}, {255, 255, 128, 255}},    // blue 0.5 is roundf(127.5) = 128
-        {8, 100.0, {200, 255, 200, 17}, {255, 0, 255, 17}},   // doubled red and raised blue saturate at 255
+        {8, 50.0, {255, 0, 0, 255}, {255, 255, 128, 255}},   // blue 0.5 is roundf(127.5) = 128
+        {8, 100.0, {200, 255, 200, 17}, {255, 0, 255, 17}},  // doubled red and raised blue saturate at 255
         {8, 0.0, {200, 51, 0, 0}, {0, 204, 128, 0}},
         {16, 50.0, {65535, 65535, 0, 65535}, {65535, 0, 32768, 65535}},
         {16, 100.0, {40000, 0, 50000, 1}, {65535, 65535, 65535, 1}},

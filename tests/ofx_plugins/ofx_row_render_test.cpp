@@ -106,8 +106,18 @@ struct test_image {
 void fill(test_image& image, std::uint32_t seed)
 {
     std::mt19937 rng(seed);
-    const float odd[] = {0.0f, -0.0f, 1.0f, std::nextafter(1.0f, 0.0f), std::nextafter(1.0f, 2.0f), -1e-7f,
-                         1.5f, nan_value, inf_value, -inf_value, 10.0f / 31.0f, std::nextafter(0.0f, 1.0f)};
+    const float odd[] = {0.0f,
+                         -0.0f,
+                         1.0f,
+                         std::nextafter(1.0f, 0.0f),
+                         std::nextafter(1.0f, 2.0f),
+                         -1e-7f,
+                         1.5f,
+                         nan_value,
+                         inf_value,
+                         -inf_value,
+                         10.0f / 31.0f,
+                         std::nextafter(0.0f, 1.0f)};
     std::uniform_real_distribution<float> wide(-0.1f, 1.1f);
     std::size_t i = 0;
     for (int y = image.bounds.y1; y < image.bounds.y2; ++y) {
@@ -187,9 +197,9 @@ TEST_F(OfxRowRender, EveryDepthLayoutAndWindowComesOutAsPixelByPixel)
             for (int out_bits : {32, 16, 8})
                 for (const auto& w : windows)
                     for (const layout& l : layouts) {
-                        SCOPED_TRACE(::testing::Message() << in_bits << " to " << out_bits << " bits, window "
-                                                          << w.window.x1 << "," << w.window.y1 << " padding "
-                                                          << l.padding << (l.top_first ? " top first" : ""));
+                        SCOPED_TRACE(::testing::Message()
+                                     << in_bits << " to " << out_bits << " bits, window " << w.window.x1 << ","
+                                     << w.window.y1 << " padding " << l.padding << (l.top_first ? " top first" : ""));
                         test_image source(w.source, in_bits, l.padding, l.top_first);
                         fill(source, static_cast<std::uint32_t>(in_bits * 7 + out_bits + l.padding));
                         test_image by_row(w.output, out_bits, l.padding, !l.top_first);
@@ -258,24 +268,39 @@ TEST_F(OfxRowRender, RowConversionsGiveHandWorkedValues)
         std::uint16_t word;
     };
     const write_case writes[] = {
-        {0.0f, 0, 0},           {-0.0f, 0, 0},          {1.0f, 255, 65535},      {-1.0f, 0, 0},
-        {2.0f, 255, 65535},     {nan_value, 0, 0},      {inf_value, 255, 65535}, {-inf_value, 0, 0},
-        {0.5f, 128, 32768},     {0.25f, 64, 16384},     {0.1f, 26, 6554},        {0.7f, 179, 45875},
-        {0.999f, 255, 65469},   {0.002f, 1, 131},       {1e-6f, 0, 0},           {1.0f / 255.0f, 1, 257},
-        {0.5f / 255.0f, 1, 129}, {0.49f / 255.0f, 0, 126}, {std::nextafter(1.0f, 2.0f), 255, 65535},
+        {0.0f, 0, 0},
+        {-0.0f, 0, 0},
+        {1.0f, 255, 65535},
+        {-1.0f, 0, 0},
+        {2.0f, 255, 65535},
+        {nan_value, 0, 0},
+        {inf_value, 255, 65535},
+        {-inf_value, 0, 0},
+        {0.5f, 128, 32768},
+        {0.25f, 64, 16384},
+        {0.1f, 26, 6554},
+        {0.7f, 179, 45875},
+        {0.999f, 255, 65469},
+        {0.002f, 1, 131},
+        {1e-6f, 0, 0},
+        {1.0f / 255.0f, 1, 257},
+        {0.5f / 255.0f, 1, 129},
+        {0.49f / 255.0f, 0, 126},
+        {std::nextafter(1.0f, 2.0f), 255, 65535},
     };
     struct read_case {
         unsigned int stored;
         float value;
     };
-    const read_case byte_reads[] = {{0, 0.0f}, {1, 0.003921568859f}, {51, 0.2000000030f}, {128, 0.5019608140f},
-                                    {254, 0.9960784316f}, {255, 1.0f}};
-    const read_case word_reads[] = {{0, 0.0f}, {1, 1.525902189e-05f}, {257, 0.003921568859f},
-                                    {32768, 0.5000076294f}, {65534, 0.9999847412f}, {65535, 1.0f}};
+    const read_case byte_reads[] = {
+        {0, 0.0f}, {1, 0.003921568859f}, {51, 0.2000000030f}, {128, 0.5019608140f}, {254, 0.9960784316f}, {255, 1.0f}};
+    const read_case word_reads[] = {
+        {0, 0.0f},    {1, 1.525902189e-05f}, {257, 0.003921568859f}, {32768, 0.5000076294f}, {65534, 0.9999847412f},
+        {65535, 1.0f}};
     struct float_case {
         float stored, value;
     };
-    const float_case float_reads[] = {{0.3f, 0.3f}, {-1.0f, 0.0f}, {2.0f, 1.0f}, {nan_value, 0.0f},
+    const float_case float_reads[] = {{0.3f, 0.3f},      {-1.0f, 0.0f},      {2.0f, 1.0f}, {nan_value, 0.0f},
                                       {inf_value, 1.0f}, {-inf_value, 0.0f}, {1.0f, 1.0f}, {-0.0f, 0.0f}};
     for (simd_level level : {simd_level::sse2, simd_level::avx2}) {
         if (!use_simd(level)) continue;
@@ -283,7 +308,8 @@ TEST_F(OfxRowRender, RowConversionsGiveHandWorkedValues)
         // One colour a case, its value in every component, in one row.
         const std::size_t n = std::size(writes);
         std::vector<argb_color> colours(n);
-        for (std::size_t i = 0; i < n; ++i) colours[i] = {writes[i].value, writes[i].value, writes[i].value, writes[i].value};
+        for (std::size_t i = 0; i < n; ++i)
+            colours[i] = {writes[i].value, writes[i].value, writes[i].value, writes[i].value};
         std::vector<std::uint8_t> bytes(4 * n);
         std::vector<std::uint16_t> words(4 * n);
         ofx_codec(8)->write(colours.data(), bytes.data(), n);
@@ -338,8 +364,19 @@ TEST_F(OfxRowRender, RowConversionsFollowThePixelRulesValueByValue)
 {
     // Every half step and the values either side of it, the edges and past
     // them, NaN, infinities and signed zeros.
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 2.0f, 1e30f, -1e30f, nan_value, inf_value, -inf_value,
-                                 std::nextafter(1.0f, 2.0f), std::nextafter(0.0f, -1.0f), 0.49999997f / 255.0f};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 2.0f,
+                                 1e30f,
+                                 -1e30f,
+                                 nan_value,
+                                 inf_value,
+                                 -inf_value,
+                                 std::nextafter(1.0f, 2.0f),
+                                 std::nextafter(0.0f, -1.0f),
+                                 0.49999997f / 255.0f};
     for (float top : {255.0f, 65535.0f})
         for (int k = 0; k <= 600; ++k) {
             const float half = (static_cast<float>(k) + 0.5f) / top;

@@ -28,8 +28,7 @@ namespace {
 bool unchanged(ps_fake_host& host, const ps_document& before)
 {
     for (std::size_t c = 0; c < before.channels().size(); ++c)
-        if (host.document().channels()[c].samples != before.channels()[c].samples)
-            return false;
+        if (host.document().channels()[c].samples != before.channels()[c].samples) return false;
     return true;
 }
 
@@ -39,8 +38,8 @@ TEST(PsFilterFailures, MissingChannelPortsOrBufferSuiteFailsEverySelector)
         SCOPED_TRACE(suite);
         ps_filter_rig rig;
         rig.host().remove_suite(suite);
-        for (std::int16_t selector : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}, std::int16_t{4},
-                                      std::int16_t{5}})
+        for (std::int16_t selector :
+             {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}, std::int16_t{4}, std::int16_t{5}})
             EXPECT_EQ(rig.host().call(selector), errPlugInHostInsufficient) << selector;
         EXPECT_EQ(rig.host().about(), noErr);
     }
@@ -81,8 +80,7 @@ TEST(PsFilterFailures, StartAnswersAndLeavesTheDocumentAlone)
         {"no registry suite", [](ps_filter_rig& r) { r.host().remove_suite(kPSDescriptorRegistrySuite); },
          errPlugInPropertyUndefined},
         {"no property suite", [](ps_filter_rig& r) { r.host().remove_suite(kPSPropertySuite); }, ps_err_exception},
-        {"parameters handle cannot be made", [](ps_filter_rig& r) { r.host().handles().fail_new = true; },
-         memFullErr},
+        {"parameters handle cannot be made", [](ps_filter_rig& r) { r.host().handles().fail_new = true; }, memFullErr},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.what);

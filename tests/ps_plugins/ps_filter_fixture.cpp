@@ -15,12 +15,10 @@ namespace zt1::test {
 ps_filter_rig::ps_filter_rig() : host_(std::make_unique<ps_fake_host>(LUMIVEX_PS_FILTER))
 {
     module_ = dlopen(LUMIVEX_PS_FILTER, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (!module_)
-        throw std::runtime_error("filter module not loaded");
+    if (!module_) throw std::runtime_error("filter module not loaded");
     using factory = icomponent_v1* (*)();
     auto make = reinterpret_cast<factory>(dlsym(module_, "create_ccomponent"));
-    if (!make)
-        throw std::runtime_error("filter module exports no create_ccomponent");
+    if (!make) throw std::runtime_error("filter module exports no create_ccomponent");
     probe_ = std::shared_ptr<icomponent_v1>(make());
     probe_host_ = std::make_shared<test::recording_host>(probe_);
     probe_->attach_host(probe_host_);
@@ -50,8 +48,7 @@ void ps_filter_rig::set_registry_state(const std::vector<std::uint8_t>& bytes)
 
 ps_document ps_filter_rig::expected(const ps_document& original, const std::vector<std::uint8_t>& state)
 {
-    if (!probe_->set_state(state, true))
-        throw std::runtime_error("the probe refuses the state");
+    if (!probe_->set_state(state, true)) throw std::runtime_error("the probe refuses the state");
     probe_->handle_event(host_event(event_render_setup, invalid_id));
     ps_document out = original;
     const bool sixteen = original.depth() == 16;
@@ -85,8 +82,7 @@ std::vector<std::shared_ptr<iparameter_v1>> ps_filter_rig::visible_parameters()
     std::vector<std::shared_ptr<iparameter_v1>> visible;
     for (std::int32_t i = 0; i < probe_->get_parameter_count(); ++i) {
         auto p = probe_->get_parameter_by_index(i);
-        if ((p->get_flags() & parameter_flag_hidden) == 0)
-            visible.push_back(p);
+        if ((p->get_flags() & parameter_flag_hidden) == 0) visible.push_back(p);
     }
     return visible;
 }
@@ -94,8 +90,7 @@ std::vector<std::shared_ptr<iparameter_v1>> ps_filter_rig::visible_parameters()
 std::shared_ptr<iparameter_v1> ps_filter_rig::continuous_parameter()
 {
     for (auto& p : visible_parameters())
-        if (p->get_kind() == parameter_kind_continuous)
-            return p;
+        if (p->get_kind() == parameter_kind_continuous) return p;
     throw std::runtime_error("the filter has no visible continuous parameter");
 }
 
@@ -113,18 +108,13 @@ ps_document patterned_document(std::int32_t width, std::int32_t height, std::int
     doc.fill_pattern(static_cast<std::uint32_t>(width * 31 + height * 7 + depth));
     const std::int32_t full = selection_depth == 16 ? 32768 : 255;
     doc.select(selection_depth, [=](std::int32_t x, std::int32_t y) -> std::uint16_t {
-        if (x < width / 4)
-            return 0;
-        if (x >= width - width / 4)
-            return static_cast<std::uint16_t>(full);
+        if (x < width / 4) return 0;
+        if (x >= width - width / 4) return static_cast<std::uint16_t>(full);
         return static_cast<std::uint16_t>((x * 37 + y * 11) % (full + 1));
     });
     return doc;
 }
 
-std::string code(std::uint32_t value)
-{
-    return ps_code_text(value);
-}
+std::string code(std::uint32_t value) { return ps_code_text(value); }
 
 }  // namespace zt1::test

@@ -37,8 +37,8 @@ TEST(PsFilterModule, ExportsOnlyTheEntryPointAndTheFactory)
     ASSERT_NE(module, nullptr) << dlerror();
     EXPECT_NE(dlsym(module, "PluginMain"), nullptr);
     EXPECT_NE(dlsym(module, "create_ccomponent"), nullptr);
-    for (const char* hidden : {"lumivex_module_resources", "lumivex_link_utils", "OutputDebugStringA",
-                               "_ZN3zt116ps_get_componentEv"})
+    for (const char* hidden :
+         {"lumivex_module_resources", "lumivex_link_utils", "OutputDebugStringA", "_ZN3zt116ps_get_componentEv"})
         EXPECT_EQ(dlsym(module, hidden), nullptr) << hidden;
     dlclose(module);
 }

@@ -18,8 +18,7 @@ class PsFilterPixels : public ::testing::TestWithParam<depth_case> {};
 std::size_t differing_samples(const ps_document& a, const ps_document& b)
 {
     std::size_t n = 0;
-    for (std::size_t c = 0; c < 3; ++c)
-        n += a.channels()[c].samples != b.channels()[c].samples ? 1 : 0;
+    for (std::size_t c = 0; c < 3; ++c) n += a.channels()[c].samples != b.channels()[c].samples ? 1 : 0;
     return n;
 }
 
@@ -79,8 +78,7 @@ TEST_P(PsFilterPixels, RunEqualsTheComponentsMappingBlendedByTheMask)
     for (const bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "with a selection" : "without a selection");
         ps_document doc = patterned_document(64, 24, depth, selection_depth);
-        if (!selected)
-            doc.deselect();
+        if (!selected) doc.deselect();
         ps_filter_rig rig;
         rig.host().set_document(doc);
         ASSERT_EQ(rig.host().replay(continuous_parameters_at(rig, 0.75f), false), noErr) << rig.host().log().text();

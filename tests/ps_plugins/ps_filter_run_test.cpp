@@ -63,8 +63,7 @@ TEST(PsFilterRun, FinishRecordsEveryVisibleParameterThenTheStateAsHexText)
     const ps_descriptor& recorded = rig.host().recorded_action()->descriptor;
 
     std::vector<std::uint32_t> keys;
-    for (const auto& p : rig.visible_parameters())
-        keys.push_back(ps_param_key(p->get_id()));
+    for (const auto& p : rig.visible_parameters()) keys.push_back(ps_param_key(p->get_id()));
     keys.push_back(ps_state_text_key);
     EXPECT_EQ(recorded.keys(), keys);
 
@@ -151,12 +150,11 @@ TEST(PsFilterRun, TestFilterKeysAndValuesAsRecorded)
     ASSERT_EQ(rig.host().menu_run(), noErr);
     const ps_descriptor& recorded = rig.host().recorded_action()->descriptor;
     std::vector<std::string> keys;
-    for (std::uint32_t k : recorded.keys())
-        keys.push_back(code(k));
+    for (std::uint32_t k : recorded.keys()) keys.push_back(code(k));
     // Strength, Steps, Tint, Invert; the hidden Bypass is not recorded.
-    EXPECT_EQ(keys, (std::vector<std::string>{ps_param_key_text(object_id("Strength")),
-                                              ps_param_key_text(object_id("Steps")), "2VJ5",
-                                              ps_param_key_text(object_id("Invert")), "ZtSt"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{ps_param_key_text(object_id("Strength")), ps_param_key_text(object_id("Steps")),
+                                        "2VJ5", ps_param_key_text(object_id("Invert")), "ZtSt"}));
     EXPECT_EQ(recorded.find(ps_param_key(object_id("Steps")))->enum_value, ps_four_char("PRV5"));
     const ps_descriptor& tint = *recorded.find(ps_param_key(object_id("Tint")))->object;
     EXPECT_EQ(tint.find(keyRed)->integer, 127);

@@ -16,10 +16,7 @@ double recorded_float(ps_fake_host& host, iparameter_v1& p)
     return v ? v->number : -12345.0;
 }
 
-float value_at(const parameter_descriptor& d, float t)
-{
-    return d.min.f + (d.max.f - d.min.f) * t;
-}
+float value_at(const parameter_descriptor& d, float t) { return d.min.f + (d.max.f - d.min.f) * t; }
 
 TEST(PsFilterSettings, StartAppliesTheRegistryStateWithoutAnAction)
 {
@@ -111,8 +108,7 @@ TEST(PsFilterSettings, EnumeratedColourAndBooleanKeysAreRead)
     ps_recorded_action action;
     const std::uint32_t steps = ps_param_key(object_id("Steps"));
     action.descriptor.put(steps, ps_descriptor_value::of_enumerated(steps, ps_four_char("PRV7")));
-    action.descriptor.put(ps_param_key(object_id("Tint")),
-                          ps_descriptor_value::of_object(classRGBColor, colour));
+    action.descriptor.put(ps_param_key(object_id("Tint")), ps_descriptor_value::of_object(classRGBColor, colour));
     action.descriptor.put(ps_param_key(object_id("Invert")), ps_descriptor_value::of_boolean(true));
     ASSERT_EQ(rig.host().replay(action, false), noErr) << rig.host().log().text();
 

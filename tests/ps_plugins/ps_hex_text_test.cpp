@@ -36,11 +36,11 @@ TEST_F(PsHexText, DecodesTextWithOrWithoutItsNulAndRefusesOddOrEmptyText)
         bool ok;
         std::vector<std::uint8_t> bytes;
     };
-    for (const decode_case& c : {decode_case{"00abff", true, {0x00, 0xAB, 0xFF}},
-                                 decode_case{std::string("00ABff\0", 7), true, {0x00, 0xAB, 0xFF}},
-                                 decode_case{"zz1g", true, {0x00, 0x10}}, decode_case{"abc", false, {}},
-                                 decode_case{std::string("abc\0", 4), false, {}}, decode_case{"", false, {}},
-                                 decode_case{std::string("\0", 1), false, {}}}) {
+    for (const decode_case& c :
+         {decode_case{"00abff", true, {0x00, 0xAB, 0xFF}},
+          decode_case{std::string("00ABff\0", 7), true, {0x00, 0xAB, 0xFF}}, decode_case{"zz1g", true, {0x00, 0x10}},
+          decode_case{"abc", false, {}}, decode_case{std::string("abc\0", 4), false, {}}, decode_case{"", false, {}},
+          decode_case{std::string("\0", 1), false, {}}}) {
         Handle h = heap.make(std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
         std::vector<std::uint8_t> bytes;
         EXPECT_EQ(ps_hex_decode(*heap.procs(), h, bytes), c.ok) << c.text;

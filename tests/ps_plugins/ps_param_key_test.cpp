@@ -43,8 +43,7 @@ TEST(PsParamKey, EnumerationCodes)
     EXPECT_EQ(ps_enum_code(7), ps_four_char("PRV7"));
     EXPECT_EQ(ps_enum_code(10), ps_four_char("PRVA"));
     EXPECT_EQ(ps_enum_code(14), ps_four_char("PRVE"));
-    for (std::int32_t i = 0; i < 15; ++i)
-        EXPECT_EQ(ps_enum_offset(ps_enum_code(i)), i);
+    for (std::int32_t i = 0; i < 15; ++i) EXPECT_EQ(ps_enum_offset(ps_enum_code(i)), i);
     EXPECT_EQ(ps_enum_offset(ps_four_char("PRVF")), -1);
     EXPECT_EQ(ps_enum_offset(ps_four_char("PRVa")), -1);
 }

@@ -27,10 +27,10 @@ TEST(PsSamples, WritesClampAndTreatNonFiniteAsBlack)
         std::uint8_t eight;
         std::uint16_t sixteen;
     };
-    for (const sample_case& c : {sample_case{nan, 0, 0}, sample_case{inf, 0, 0}, sample_case{-inf, 0, 0},
-                                 sample_case{0.0f, 0, 0}, sample_case{-0.5f, 0, 0}, sample_case{-1e30f, 0, 0}, sample_case{1.0f, 255, 32768},
-                                 sample_case{1.5f, 255, 32768}, sample_case{1e30f, 255, 32768},
-                                 sample_case{0.5f, 127, 16384}}) {
+    for (const sample_case& c :
+         {sample_case{nan, 0, 0}, sample_case{inf, 0, 0}, sample_case{-inf, 0, 0}, sample_case{0.0f, 0, 0},
+          sample_case{-0.5f, 0, 0}, sample_case{-1e30f, 0, 0}, sample_case{1.0f, 255, 32768},
+          sample_case{1.5f, 255, 32768}, sample_case{1e30f, 255, 32768}, sample_case{0.5f, 127, 16384}}) {
         EXPECT_EQ(ps_float_to_sample8(c.f), c.eight) << c.f;
         EXPECT_EQ(ps_float_to_sample16(c.f), c.sixteen) << c.f;
     }

@@ -44,12 +44,6 @@ public:
 
 // Exported as the product exports its factory, so the tests can make a second
 // component of the module.
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
-{
-    return new ps_shim_component();
-}
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent() { return new ps_shim_component(); }
 
-zt1::icomponent_v1* zt1::ps_create_component()
-{
-    return create_ccomponent();
-}
+zt1::icomponent_v1* zt1::ps_create_component() { return create_ccomponent(); }

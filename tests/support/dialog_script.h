@@ -22,19 +22,22 @@ public:
     using Step = std::function<bool(VSTGUI::CModalDialog&)>;
 
     explicit DialogScript(std::chrono::milliseconds timeout = std::chrono::milliseconds(8000))
-        : deadline_(std::chrono::steady_clock::now() + timeout) {
+        : deadline_(std::chrono::steady_clock::now() + timeout)
+    {
         previous_ = VSTGUI::CModalDialog::setLoopObserver([this](VSTGUI::CModalDialog& d) { pass(d); });
     }
     ~DialogScript() { VSTGUI::CModalDialog::setLoopObserver(std::move(previous_)); }
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
-    DialogScript& then(Step step) {
+    DialogScript& then(Step step)
+    {
         steps_.push_back({std::move(step), false});
         return *this;
     }
     // A step that runs once and is done.
-    DialogScript& thenDo(std::function<void(VSTGUI::CModalDialog&)> action) {
+    DialogScript& thenDo(std::function<void(VSTGUI::CModalDialog&)> action)
+    {
         steps_.push_back({[action = std::move(action)](VSTGUI::CModalDialog& d) {
                               action(d);
                               return true;
@@ -43,7 +46,8 @@ public:
         return *this;
     }
     // Waits this long (the loop keeps running meanwhile).
-    DialogScript& thenWait(std::chrono::milliseconds wait) {
+    DialogScript& thenWait(std::chrono::milliseconds wait)
+    {
         auto until = std::make_shared<std::chrono::steady_clock::time_point>();
         return then([wait, until](VSTGUI::CModalDialog&) {
             const auto now = std::chrono::steady_clock::now();
@@ -56,7 +60,8 @@ public:
     std::size_t stepsDone() const { return next_; }
 
 private:
-    void pass(VSTGUI::CModalDialog& dialog) {
+    void pass(VSTGUI::CModalDialog& dialog)
+    {
         if (std::chrono::steady_clock::now() > deadline_) {
             if (!timedOut_) ADD_FAILURE() << "dialog script timed out at step " << next_;
             timedOut_ = true;

@@ -22,8 +22,8 @@ public:
 
     file_selector_script()
     {
-        previous_ = VSTGUI::CNewFileSelector::setProvider(
-            [this](const request& r, answer_type& a) { return answer(r, a); });
+        previous_ =
+            VSTGUI::CNewFileSelector::setProvider([this](const request& r, answer_type& a) { return answer(r, a); });
     }
     ~file_selector_script() { VSTGUI::CNewFileSelector::setProvider(std::move(previous_)); }
     file_selector_script(const file_selector_script&) = delete;

@@ -47,10 +47,7 @@ std::shared_ptr<fake_view> test_component::open_view()
     return v;
 }
 
-std::shared_ptr<fake_view> test_component::get_fake_view()
-{
-    return std::dynamic_pointer_cast<fake_view>(view);
-}
+std::shared_ptr<fake_view> test_component::get_fake_view() { return std::dynamic_pointer_cast<fake_view>(view); }
 
 attached_component make_attached_component(bool with_bypass)
 {

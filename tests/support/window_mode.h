@@ -16,7 +16,8 @@ protected:
     // the process: in a program run whole, only the mode its first window
     // test met can run, and the other mode's cases skip (ctest runs every
     // case in a process of its own, where both run).
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* display = std::getenv("DISPLAY");
         if (display != nullptr) saved_display = display;
         if (GetParam()) {
@@ -32,12 +33,14 @@ protected:
         }
     }
     // After the derived fixture's own tear-down.
-    ~window_mode() override {
+    ~window_mode() override
+    {
         if (!saved_display.empty()) ::setenv("DISPLAY", saved_display.c_str(), 1);
     }
 
 private:
-    static bool first_test_of_process() {
+    static bool first_test_of_process()
+    {
         const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
         return all.successful_test_count() + all.failed_test_count() + all.skipped_test_count() == 0;
     }
@@ -47,7 +50,8 @@ private:
 // A test that only means something on an X server (skipped without one).
 class display_only : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!zt1::win32::test::has_display()) GTEST_SKIP() << "no X server";
     }
 };

@@ -273,8 +273,8 @@ TEST(LutArgb, AddWeightedDifference)
     unclamped.add_weighted_difference(other, 2.0f, false);
     EXPECT_EQ(unclamped[i].r, 0.5f + (0.2f - 3.0f / 31.0f) * 2.0f);
     t.add_weighted_difference(other, 2.0f, true);
-    EXPECT_EQ(t[i].a, 1.0f);   // pushed to 1.6
-    EXPECT_EQ(t[i].g, 1.0f);   // pushed above 1
-    EXPECT_EQ(t[i].b, 0.0f);   // pushed below 0
+    EXPECT_EQ(t[i].a, 1.0f);  // pushed to 1.6
+    EXPECT_EQ(t[i].g, 1.0f);  // pushed above 1
+    EXPECT_EQ(t[i].b, 0.0f);  // pushed below 0
     EXPECT_EQ(t[i].r, unclamped[i].r);
 }

@@ -39,8 +39,7 @@ std::vector<std::string> crlf_lines(const std::string& text)
 }
 
 // The identity of edge 2 as a ".cube" file, red fastest.
-const char* const cube_edge2 =
-    "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+const char* const cube_edge2 = "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
 
 std::string cube_with_head(const std::string& head, const std::string& data_line, int copies)
 {
@@ -182,9 +181,8 @@ TEST(CubeReader, HeadKeywordsDomainAndLineEnds)
         {"lower.cube", "# c\n\n  lut_3d_size 2  \n" + std::string(cube_edge2).substr(14), 1.0f},
         {"oned.cube", "Lut_1D_Size 2\n" + std::string(cube_edge2).substr(14), 1.0f},
         {"crlf.cube", "LUT_3D_SIZE 2\r\n0 0 0\r\n0.5 0 0\r\n0 1 0\r\n1 1 0\r\n0 0 1\r\n1 0 1\r\n0 1 1\r\n1 1 1", 0.5f},
-        {"domain.cube", cube_with_head("DOMAIN_MIN 0 0 0\nDOMAIN_MAX 1023 1023 1023\nLUT_3D_SIZE 2\n",
-                                       "512 512 512", 8),
-         0.5f},
+        {"domain.cube",
+         cube_with_head("DOMAIN_MIN 0 0 0\nDOMAIN_MAX 1023 1023 1023\nLUT_3D_SIZE 2\n", "512 512 512", 8), 0.5f},
         {"extra.cube", cube_with_head("LUT_3D_SIZE 2\n", "0.25 0.5 0.75 9 9", 8), 0.25f},
     };
     for (const auto& c : cases) {
@@ -204,8 +202,7 @@ TEST(CubeReader, MalformedFilesThrowTheirExceptionTypes)
     expect_read_throws<std::logic_error>(dir, "short.cube", "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n", less);
     expect_read_throws<std::logic_error>(dir, "tabs.cube", cube_with_head("LUT_3D_SIZE 2\n", "0\t0\t0", 8), less);
     expect_read_throws<std::logic_error>(dir, "empty.cube", "", less);
-    expect_read_throws<std::invalid_argument>(dir, "twospaces.cube",
-                                              cube_with_head("LUT_3D_SIZE 2\n", "0  0 0", 8));
+    expect_read_throws<std::invalid_argument>(dir, "twospaces.cube", cube_with_head("LUT_3D_SIZE 2\n", "0  0 0", 8));
     expect_read_throws<std::invalid_argument>(dir, "text.cube", cube_with_head("LUT_3D_SIZE 2\n", "0 x 0", 8));
     expect_read_throws<std::invalid_argument>(dir, "size.cube", "LUT_3D_SIZE two\n");
     expect_read_throws<std::out_of_range>(dir, "big.cube", cube_with_head("LUT_3D_SIZE 2\n", "1e99 0 0", 8));
@@ -264,8 +261,11 @@ TEST(CubeReader, FilesAsOtherToolsWriteThemReadOrAreRefused)
     EXPECT_TRUE(ok);
     EXPECT_EQ(marked.edge, 2u);
     EXPECT_EQ(marked.get_point(1, 1, 0), (argb_color{1, 1, 1, 0}));
-    const lut_argb_dynamic ramp =
-        read_3dl_lut(dir.write("bom.3dl", "\xEF\xBB\xBF" "0 1023\n" + cube_with_head("", "1023 0 0", 8)), &ok);
+    const lut_argb_dynamic ramp = read_3dl_lut(dir.write("bom.3dl",
+                                                         "\xEF\xBB\xBF"
+                                                         "0 1023\n" +
+                                                             cube_with_head("", "1023 0 0", 8)),
+                                               &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(ramp.edge, 2u) << "the marked first line is the input ramp";
 
@@ -277,13 +277,12 @@ TEST(CubeReader, FilesAsOtherToolsWriteThemReadOrAreRefused)
 
     // A domain whose span overflows would turn finite values into NaN.
     expect_read_throws<std::logic_error>(
-        dir, "wide.cube",
-        cube_with_head("DOMAIN_MIN -3e38 0 0\nDOMAIN_MAX 3e38 1 1\nLUT_3D_SIZE 2\n", "3e38 0 0", 8),
+        dir, "wide.cube", cube_with_head("DOMAIN_MIN -3e38 0 0\nDOMAIN_MAX 3e38 1 1\nLUT_3D_SIZE 2\n", "3e38 0 0", 8),
         "ERROR while loading CUBE LUT: The domain's span must be a finite number.");
-    const lut_argb_dynamic wide =
-        read_cube_lut(dir.write("wideok.cube", cube_with_head("DOMAIN_MIN -1e30 0 0\nDOMAIN_MAX 1e30 1 1\nLUT_3D_SIZE 2\n",
-                                                             "1e30 0 0", 8)),
-                      &ok);
+    const lut_argb_dynamic wide = read_cube_lut(
+        dir.write("wideok.cube",
+                  cube_with_head("DOMAIN_MIN -1e30 0 0\nDOMAIN_MAX 1e30 1 1\nLUT_3D_SIZE 2\n", "1e30 0 0", 8)),
+        &ok);
     EXPECT_TRUE(ok);
     for (const argb_color& p : wide.points) EXPECT_TRUE(std::isfinite(p.r));
 }
@@ -384,11 +383,13 @@ TEST(ThreeDlReader, MalformedFilesThrow)
     const char* const edge = "ERROR while loading 3DL LUT: Edge length must be between 2 and 256.";
     expect_read_throws<std::logic_error>(dir, "one.3dl", "0\n0 0 0\n", edge);
     expect_read_throws<std::logic_error>(dir, "many.3dl", ramp300 + "\n0 0 0\n", edge);
-    expect_read_throws<std::logic_error>(dir, "nan.3dl", "0 1023\n0 0 0\nnan 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n",
+    expect_read_throws<std::logic_error>(dir, "nan.3dl",
+                                         "0 1023\n0 0 0\nnan 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n",
                                          "ERROR while loading 3DL LUT: Line 3: Values must be finite numbers.");
     std::string falling = "2000 5\n";
     for (int i = 0; i < 8; ++i) falling += "0 0 0\n";
-    expect_read_throws<std::logic_error>(dir, "falling.3dl", falling, "ERROR while loading 3DL LUT: The input ramp must rise.");
+    expect_read_throws<std::logic_error>(dir, "falling.3dl", falling,
+                                         "ERROR while loading 3DL LUT: The input ramp must rise.");
     expect_read_throws<std::invalid_argument>(dir, "word.3dl", "0 1023\n0 zero 0\n");
     expect_read_throws<std::out_of_range>(dir, "huge.3dl", "0 1e40\n");
 }
@@ -398,7 +399,8 @@ TEST(LutFileLoader, ChoosesTheReaderByExtension)
     test::scoped_temp_folder dir;
     dir.write("a.CUBE", cube_edge2);
     dir.write("a.png", cube_edge2);
-    dir.write("b.3DL", "0 1023\n0 0 0\n0 0 1023\n0 1023 0\n0 1023 1023\n1023 0 0\n1023 0 1023\n1023 1023 0\n1023 1023 1023\n");
+    dir.write("b.3DL",
+              "0 1023\n0 0 0\n0 0 1023\n0 1023 0\n0 1023 1023\n1023 0 0\n1023 0 1023\n1023 1023 0\n1023 1023 1023\n");
     const std::string folder = dir.path();
     const auto cube = load_lut_from_file(folder, "a.CUBE");
     ASSERT_TRUE(cube);

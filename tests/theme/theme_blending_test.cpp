@@ -47,11 +47,8 @@ TEST(ThemeBlending, NeighbourSearch)
         float angle, lower, upper;
     };
     const Case cases[] = {
-        {{60, 180, 300}, 30, 300, 60},
-        {{60, 180, 300}, 350, 300, 60},
-        {{60, 180, 300}, 100, 60, 180},
-        {{0, 180}, 360, 180, 0},
-        {{180, 0}, 0, 180, 180},       // an anchor at exactly x is neither neighbour
+        {{60, 180, 300}, 30, 300, 60}, {{60, 180, 300}, 350, 300, 60}, {{60, 180, 300}, 100, 60, 180},
+        {{0, 180}, 360, 180, 0},       {{180, 0}, 0, 180, 180},  // an anchor at exactly x is neither neighbour
         {{90, 90, 200}, 150, 90, 200},
     };
     for (const Case& c : cases) {
@@ -100,8 +97,8 @@ TEST(ThemeBlending, WeightsFollowTheDistanceAcrossTheSeam)
         const auto luts = theme.get_luts();
         lut_argb<32> t = identity();
         theme.apply_theme_luts(t, c.angle, 1.0f);
-        EXPECT_TRUE(test::tables_identical(
-            t, expected({{luts[c.lower].lut.get(), c.wlo}, {luts[c.upper].lut.get(), c.wup}})))
+        EXPECT_TRUE(
+            test::tables_identical(t, expected({{luts[c.lower].lut.get(), c.wlo}, {luts[c.upper].lut.get(), c.wup}})))
             << c.angle;
     }
 }

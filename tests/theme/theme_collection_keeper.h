@@ -17,7 +17,8 @@ public:
     theme_collection_keeper() : collection(get_lumivex_vault()->get_theme_collection())
     {
         default_theme = collection->get_default_theme();
-        for (const auto& [uid, name] : collection->get_theme_names_with_uid()) kept[uid] = collection->get_theme_by_uid(uid);
+        for (const auto& [uid, name] : collection->get_theme_names_with_uid())
+            kept[uid] = collection->get_theme_by_uid(uid);
     }
     ~theme_collection_keeper()
     {

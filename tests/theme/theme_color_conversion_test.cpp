@@ -29,12 +29,12 @@ TEST(ThemeColorConversion, RgbToHslVectors)
         {1, 0, 0, {0, 1, 0.5f}},
         {0, 1, 0, {120, 1, 0.5f}},
         {0, 0, 1, {240, 1, 0.5f}},
-        {1, 0, 1, {300, 1, 0.5f}},   // r is max, b > g: the sector wraps by 6
+        {1, 0, 1, {300, 1, 0.5f}},  // r is max, b > g: the sector wraps by 6
         {0.5f, 0.5f, 0.5f, {0, 0, 0.5f}},
         {0, 0, 0, {0, 0, 0}},
         {1, 1, 1, {0, 0, 1}},
-        {0.75f, 0.25f, 0.25f, {0, 0.5f, 0.5f}},   // l exactly 0.5 takes d / (mx + mn)
-        {1.0f, 1.0f, 0.5f, {60, 1, 0.75f}},       // l > 0.5: d / ((2 - mx) - mn)
+        {0.75f, 0.25f, 0.25f, {0, 0.5f, 0.5f}},  // l exactly 0.5 takes d / (mx + mn)
+        {1.0f, 1.0f, 0.5f, {60, 1, 0.75f}},      // l > 0.5: d / ((2 - mx) - mn)
     };
     for (const Case& c : cases) {
         const Hsl v = to_hsl(c.r, c.g, c.b);
@@ -50,12 +50,9 @@ TEST(ThemeColorConversion, HslToRgbVectorsAndClamp)
         float h, c, l, r, g, b;
     };
     const Case cases[] = {
-        {120, 1, 0.5f, 0, 1, 0},
-        {0, 1, 0.5f, 1, 0, 0},
-        {240, 1, 0.5f, 0, 0, 1},
-        {60, 1, 0.75f, 1, 1, 0.5f},
-        {77, 0, 0.3f, 0.3f, 0.3f, 0.3f},   // no saturation: grey
-        {0, 0, 1.7f, 1, 1, 1},             // clamped
+        {120, 1, 0.5f, 0, 1, 0},    {0, 1, 0.5f, 1, 0, 0},           {240, 1, 0.5f, 0, 0, 1},
+        {60, 1, 0.75f, 1, 1, 0.5f}, {77, 0, 0.3f, 0.3f, 0.3f, 0.3f},  // no saturation: grey
+        {0, 0, 1.7f, 1, 1, 1},                                        // clamped
         {0, 0, -0.2f, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -90,9 +87,8 @@ TEST(ThemeColorConversion, FloatEqualIsAbsoluteThenRelative)
         bool equal;
     };
     const Case cases[] = {
-        {0.0f, 9.9e-6f, true},  {0.0f, 2e-5f, false},   {110.0f, 110.001f, true},
-        {110.0f, 110.01f, false}, {-5.0f, -5.00004f, true}, {1e6f, 1e6f + 9.0f, true},
-        {1e6f, 1e6f + 16.0f, false},
+        {0.0f, 9.9e-6f, true},    {0.0f, 2e-5f, false},      {110.0f, 110.001f, true},    {110.0f, 110.01f, false},
+        {-5.0f, -5.00004f, true}, {1e6f, 1e6f + 9.0f, true}, {1e6f, 1e6f + 16.0f, false},
     };
     for (const Case& c : cases) EXPECT_EQ(lumivex_theme_v1::floatEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
 }

@@ -120,17 +120,16 @@ TEST(ThemeFileSerializer, HeaderBytesAreExact)
 {
     const auto bytes = write_bytes(sample_theme(false));
     const std::vector<std::uint8_t> golden = {
-        '1', 'v', 'x', 'l',                    // magic
-        3, 0, 0, 0,                            // format
-        2, 0, 0, 0,                            // theme version
-        0x2b, 0x1a, 0, 0,                      // uid
-        6, 0, 0, 0,                            // background length
-        0x89, 'P', 'N', 'G', '\r', '\n',       // background
-        11, 0,                                 // name length
-        'G', 'o', 'l', 'd', 'e', 'n', ' ', 'H', 'o', 'u', 'r',
-        4, 0,                                  // records: post-processing slot + 3 anchors
-        0x00, 0x00, 0x80, 0xbf,                // record 0 angle -1.0: no post-processing
-        32, 0, 0, 0,                           // edge 32, reserved 0
+        '1',  'v',  'x',  'l',                                              // magic
+        3,    0,    0,    0,                                                // format
+        2,    0,    0,    0,                                                // theme version
+        0x2b, 0x1a, 0,    0,                                                // uid
+        6,    0,    0,    0,                                                // background length
+        0x89, 'P',  'N',  'G',  '\r', '\n',                                 // background
+        11,   0,                                                            // name length
+        'G',  'o',  'l',  'd',  'e',  'n',  ' ', 'H', 'o', 'u', 'r', 4, 0,  // records: post-processing slot + 3 anchors
+        0x00, 0x00, 0x80, 0xbf,                                             // record 0 angle -1.0: no post-processing
+        32,   0,    0,    0,                                                // edge 32, reserved 0
     };
     ASSERT_EQ(bytes.size(), golden.size() - 8 + 4 * record_size);
     EXPECT_TRUE(std::equal(golden.begin(), golden.end(), bytes.begin()));
@@ -333,8 +332,8 @@ TEST(ThemeFileSerializer, HostileLengthsOnAnUnseekableStreamFailWithoutHugeAlloc
             return pos_type(off_type(-1));
         }
     };
-    std::vector<std::uint8_t> big_bg = {'1', 'v', 'x', 'l', 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                        0xff, 0xff, 0xff, 0xff, 'a', 'b', 'c'};
+    std::vector<std::uint8_t> big_bg = {'1', 'v', 'x', 'l', 3,    0,    0,    0,    1,   0,   0,  0,
+                                        1,   0,   0,   0,   0xff, 0xff, 0xff, 0xff, 'a', 'b', 'c'};
     std::vector<std::uint8_t> many = file_bytes(3, 1, 1, "", "n", {});
     many[many.size() - 2] = 0xff;
     many[many.size() - 1] = 0xff;

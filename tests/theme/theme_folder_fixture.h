@@ -17,8 +17,8 @@ inline std::string shifted_cube(float shift)
     for (int b = 0; b < 2; ++b)
         for (int g = 0; g < 2; ++g)
             for (int r = 0; r < 2; ++r)
-                text += std::to_string(r * (1.0f - shift) + shift) + " " + std::to_string(g) + " " +
-                        std::to_string(b) + "\n";
+                text += std::to_string(r * (1.0f - shift) + shift) + " " + std::to_string(g) + " " + std::to_string(b) +
+                        "\n";
     return text;
 }
 
@@ -33,8 +33,8 @@ public:
         write("a.cube", shifted_cube(0.1f));
         write("c.cube", shifted_cube(0.3f));
         std::string dl = "0 1023\n";
-        for (int i = 0; i < 8; ++i) dl += (i & 4 ? "1023 " : "0 ") + std::string(i & 2 ? "1023 " : "0 ") +
-                                          (i & 1 ? "1023" : "0") + "\n";
+        for (int i = 0; i < 8; ++i)
+            dl += (i & 4 ? "1023 " : "0 ") + std::string(i & 2 ? "1023 " : "0 ") + (i & 1 ? "1023" : "0") + "\n";
         write("b.3dl", dl);
     }
     std::string folder() const { return path(); }

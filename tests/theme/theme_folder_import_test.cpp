@@ -93,8 +93,8 @@ TEST(ThemeFolderImport, EveryMessageWithItsValue)
     const std::string json_path = f + "/theme.json";
     dir.write("ok.cube", test::shifted_cube(0.0f));
     std::string eleven;
-    for (int i = 0; i < 11; ++i) eleven += std::string(i ? "," : "") + R"({"name": "a.cube", "rotation": )" +
-                                           std::to_string(i * 30) + "}";
+    for (int i = 0; i < 11; ++i)
+        eleven += std::string(i ? "," : "") + R"({"name": "a.cube", "rotation": )" + std::to_string(i * 30) + "}";
     const struct {
         const char* what;
         std::string json;  // empty: no theme.json at all
@@ -132,7 +132,8 @@ TEST(ThemeFolderImport, EveryMessageWithItsValue)
         {"png as lut", test::theme_json().replace(test::theme_json().find("b.3dl"), 5, "wheel.png"),
          "Failed to load LUT from file or resource 'wheel.png'.",
          "Fehler beim Laden einer LUT aus der Datei oder Ressource'wheel.png'."},
-        {"one lut", R"({"name": "x", "version": 1, "wheel": {"background": "wheel.png"}, "luts": [{"name": "a.cube"}]})",
+        {"one lut",
+         R"({"name": "x", "version": 1, "wheel": {"background": "wheel.png"}, "luts": [{"name": "a.cube"}]})",
          "Theme is not self-consistent. Please check the angle values.",
          "Die Theme ist nicht schlüssig. Überprüfen Sie bitte die Winkelzahlen."},
         {"no luts", R"({"name": "x", "version": 1, "wheel": {"background": "wheel.png"}})",
@@ -197,7 +198,9 @@ TEST(ThemeFolderImport, WrongShapesFailWithAMessageInsteadOfAsserting)
     const std::string version = "Need to specify theme version (\"version\": N) in theme.json root.";
     const std::string consistent = "Theme is not self-consistent. Please check the angle values.";
     const auto lut = [](const std::string& v) { return "Failed to load LUT from file or resource '" + v + "'."; };
-    const auto uid = [](const std::string& v) { return "Cannot understand specified \"uid\" ('" + v + "') as hexidecimal."; };
+    const auto uid = [](const std::string& v) {
+        return "Cannot understand specified \"uid\" ('" + v + "') as hexidecimal.";
+    };
     EXPECT_EQ(message_of("[1, 2]"), name);
     EXPECT_EQ(message_of("\"text\""), name);
     EXPECT_EQ(message_of(R"({"name": 5, "version": 1})"), name);
@@ -263,9 +266,9 @@ TEST(ThemeFolderImport, NamesThatLeaveTheFolderAreRefused)
                  R"("}, "luts": [{"name": "a.cube"}, {"name": "b.3dl", "rotation": 90}]})");
         return import(f);
     };
-    for (const std::string& name : {outside / "secret.png", escape + ".png", std::string("link.png"),
-                                    std::string("sub/out/secret.png"), std::string("zero.png"), std::string("sub"),
-                                    std::string("")}) {
+    for (const std::string& name :
+         {outside / "secret.png", escape + ".png", std::string("link.png"), std::string("sub/out/secret.png"),
+          std::string("zero.png"), std::string("sub"), std::string("")}) {
         const import_result r = with_background(name);
         EXPECT_FALSE(r.theme) << name;
         const std::string shown = name.starts_with("/") ? name : f + "/" + name;
@@ -275,8 +278,11 @@ TEST(ThemeFolderImport, NamesThatLeaveTheFolderAreRefused)
     EXPECT_TRUE(with_background("sub/../wheel.png").theme);
 
     const auto with_lut = [&](const std::string& name, bool post) {
-        const std::string luts = post ? R"([{"name": "a.cube"}, {"name": "b.3dl", "rotation": 90}], "post_processing": {"enabled": true, "lut": ")" + name + R"("})"
-                                      : R"([{"name": "a.cube"}, {"name": ")" + name + R"(", "rotation": 90}])";
+        const std::string luts =
+            post
+                ? R"([{"name": "a.cube"}, {"name": "b.3dl", "rotation": 90}], "post_processing": {"enabled": true, "lut": ")" +
+                      name + R"("})"
+                : R"([{"name": "a.cube"}, {"name": ")" + name + R"(", "rotation": 90}])";
         dir.json(R"({"name": "x", "version": 1, "wheel": {"background": "wheel.png"}, "luts": )" + luts + "}");
         return import(f);
     };

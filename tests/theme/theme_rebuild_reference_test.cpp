@@ -93,8 +93,8 @@ void apply_modifiers(lut_argb<32>& t, float hue, float chroma, float luminance)
         const float l2 = clamp_unit((l - li) * luminance + li);
         const float fwd = std::fmod((h + 360.0f) - hi, 360.0f);
         const float bwd = std::fmod((hi + 360.0f) - h, 360.0f);
-        const float h2 = bwd >= fwd ? std::fmod(fwd * hue + (hi + 360.0f), 360.0f)
-                                    : std::fmod((hi + 360.0f) - bwd * hue, 360.0f);
+        const float h2 =
+            bwd >= fwd ? std::fmod(fwd * hue + (hi + 360.0f), 360.0f) : std::fmod((hi + 360.0f) - bwd * hue, 360.0f);
         hcl2rgb(h2, s2, l2, cell.r, cell.g, cell.b);
     }
 }
@@ -108,7 +108,7 @@ struct modifiers {
 // Hue factors beyond 1 and below 0 push the hue argument past 720 and below
 // 0, where the exact shortcut must hand over to fmod.
 constexpr modifiers modifier_sets[] = {
-    {1.0f, 1.0f, 1.0f}, {1.2f, 0.9f, 1.1f}, {0.0f, 0.0f, 0.0f},  {2.0f, 2.0f, 0.5f},
+    {1.0f, 1.0f, 1.0f},   {1.2f, 0.9f, 1.1f},  {0.0f, 0.0f, 0.0f},  {2.0f, 2.0f, 0.5f},
     {0.37f, 1.63f, 1.9f}, {-1.5f, 1.0f, 1.0f}, {5.0f, 0.25f, 1.0f}, {1.0f, 1.0f, 3.0f},
 };
 
@@ -142,16 +142,37 @@ TEST(ThemeRebuildReference, ModifiersMatchValuesWorkedOutApart)
     const Case cases[] = {
         {"green on red's cell, half way round", {31, 0, 0}, {0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f}},
         {"a tie at 180 degrees goes forward", {31, 0, 0}, {0.0f, 1.0f, 1.0f}, {0.5f, 1.0f, 1.0f}, {0.5f, 1.0f, 0.0f}},
-        {"a negative hue factor goes backward", {31, 0, 0}, {0.0f, 1.0f, 0.0f}, {-1.5f, 1.0f, 1.0f}, {0.0f, 1.0f, 1.0f}},
-        {"across 0 degrees the short way", {31, 0, 5}, {1.0f, 0.2f, 0.0f}, {2.0f, 1.0f, 1.0f}, {1.0f, 0.5612903f, 0.0f}},
+        {"a negative hue factor goes backward",
+         {31, 0, 0},
+         {0.0f, 1.0f, 0.0f},
+         {-1.5f, 1.0f, 1.0f},
+         {0.0f, 1.0f, 1.0f}},
+        {"across 0 degrees the short way",
+         {31, 0, 5},
+         {1.0f, 0.2f, 0.0f},
+         {2.0f, 1.0f, 1.0f},
+         {1.0f, 0.5612903f, 0.0f}},
         {"chroma doubled on a grey cell", {15, 15, 15}, {0.6f, 0.4f, 0.4f}, {1.0f, 2.0f, 1.0f}, {0.7f, 0.3f, 0.3f}},
-        {"luminance 0 gives the grid's lightness", {15, 15, 15}, {0.6f, 0.4f, 0.4f}, {1.0f, 1.0f, 0.0f},
+        {"luminance 0 gives the grid's lightness",
+         {15, 15, 15},
+         {0.6f, 0.4f, 0.4f},
+         {1.0f, 1.0f, 0.0f},
          {0.5806452f, 0.3870968f, 0.3870968f}},
-        {"chroma 0 gives the grid's saturation", {31, 16, 0}, {0.9f, 0.5f, 0.3f}, {1.0f, 0.0f, 1.0f},
+        {"chroma 0 gives the grid's saturation",
+         {31, 16, 0},
+         {0.9f, 0.5f, 0.3f},
+         {1.0f, 0.0f, 1.0f},
          {1.0f, 0.4666667f, 0.2f}},
         {"luminance past white clamps", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 3.0f}, {1.0f, 1.0f, 1.0f}},
-        {"all three at once", {20, 10, 5}, {0.3f, 0.7f, 0.2f}, {1.2f, 0.9f, 1.1f}, {0.2000581f, 0.7092968f, 0.2475870f}},
-        {"the identity stays put", {7, 19, 28}, {7.0f / 31.0f, 19.0f / 31.0f, 28.0f / 31.0f}, {1.7f, 1.6f, 0.4f},
+        {"all three at once",
+         {20, 10, 5},
+         {0.3f, 0.7f, 0.2f},
+         {1.2f, 0.9f, 1.1f},
+         {0.2000581f, 0.7092968f, 0.2475870f}},
+        {"the identity stays put",
+         {7, 19, 28},
+         {7.0f / 31.0f, 19.0f / 31.0f, 28.0f / 31.0f},
+         {1.7f, 1.6f, 0.4f},
          {0.2258065f, 0.6129032f, 0.9032258f}},
     };
     const auto check = [](const char* who, const lut_argb<32>& t, const Case& k) {
@@ -216,8 +237,10 @@ TEST(ThemeRebuildReference, WholeRebuildMatchesTheReferenceBitForBit)
         modifiers m;
     };
     const Case cases[] = {
-        {230.0f, 0.8f, {1.2f, 0.9f, 1.1f}},  {110.0f, 1.0f, {1.0f, 1.0f, 1.0f}},
-        {359.5f, 0.35f, {2.0f, 1.3f, 0.7f}}, {20.0f, 1.5f, {0.0f, 2.0f, 1.0f}},
+        {230.0f, 0.8f, {1.2f, 0.9f, 1.1f}},
+        {110.0f, 1.0f, {1.0f, 1.0f, 1.0f}},
+        {359.5f, 0.35f, {2.0f, 1.3f, 0.7f}},
+        {20.0f, 1.5f, {0.0f, 2.0f, 1.0f}},
     };
     on_every_simd_level([&] {
         for (const Case& c : cases) {

@@ -67,7 +67,8 @@ TEST(ThemeStateSerializer, RoundTripKeepsTablesAndDropsVersionAndBackground)
         }
         ASSERT_EQ(bool(read.get_post_processing_lut()), post);
         if (post) {
-            EXPECT_TRUE(test::rgb_identical_alpha_one(*theme.get_post_processing_lut(), *read.get_post_processing_lut()));
+            EXPECT_TRUE(
+                test::rgb_identical_alpha_one(*theme.get_post_processing_lut(), *read.get_post_processing_lut()));
         }
 
         // Same theme, same bytes.
@@ -158,10 +159,8 @@ TEST(ThemeStateSerializer, DamagedRecordsAndNumbersThatAreNotFiniteAreRefusedAnd
         return v;
     };
     std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-        {"magic", with(0, {'1', 'v', 'x', 'l'})},
-        {"version 0", with(4, {0, 0, 0, 0})},
-        {"count 0", with(114, {0, 0})},
-        {"count 12", with(114, {12, 0})},
+        {"magic", with(0, {'1', 'v', 'x', 'l'})}, {"version 0", with(4, {0, 0, 0, 0})},
+        {"count 0", with(114, {0, 0})},           {"count 12", with(114, {12, 0})},
         {"count 65535", with(114, {0xff, 0xff})},
     };
     for (const auto& [what, bad] : test::unusable_themes(0xbad)) {

@@ -173,8 +173,7 @@ TEST(ThemeStore, TimestampIsCtimeText)
     ASSERT_EQ(stamp.size(), 24u) << stamp;
     const std::string weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     EXPECT_NE(std::find(std::begin(weekdays), std::end(weekdays), stamp.substr(0, 3)), std::end(weekdays)) << stamp;
-    const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     EXPECT_NE(std::find(std::begin(months), std::end(months), stamp.substr(4, 3)), std::end(months)) << stamp;
     const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(stamp[i])) != 0; };
     EXPECT_TRUE(stamp[8] == ' ' || digit(8)) << stamp;

@@ -85,8 +85,8 @@ inline ::testing::AssertionResult tables_identical(const lut_argb<32>& x, const 
     for (std::size_t i = 0; i < x.size(); ++i)
         if (std::memcmp(&x[i], &y[i], sizeof(argb_color)) != 0)
             return ::testing::AssertionFailure()
-                   << "entry " << i << ": (" << x[i].a << ", " << x[i].r << ", " << x[i].g << ", " << x[i].b
-                   << ") vs (" << y[i].a << ", " << y[i].r << ", " << y[i].g << ", " << y[i].b << ")";
+                   << "entry " << i << ": (" << x[i].a << ", " << x[i].r << ", " << x[i].g << ", " << x[i].b << ") vs ("
+                   << y[i].a << ", " << y[i].r << ", " << y[i].g << ", " << y[i].b << ")";
     return ::testing::AssertionSuccess();
 }
 

@@ -44,8 +44,7 @@ TEST_F(VaultDownload, DownloadsWhatIsNewerThanTheCollectionIntoTheStore)
     vault->fill_theme_collection_from_appdata();
     const auto builtin = vault->get_theme_collection()->get_default_theme();
     ASSERT_TRUE(builtin) << "the built-in theme is part of the local versions";
-    const std::string builtin_member =
-        "\"00000001\": " + std::to_string(builtin->get_version());
+    const std::string builtin_member = "\"00000001\": " + std::to_string(builtin->get_version());
 
     serve_manifest("{" + builtin_member + R"(, "0000a1b2": 2, "0000c3d4": 1})");
     serve_theme(0xa1b2, theme_file_bytes(0xa1b2, 2, "new"));

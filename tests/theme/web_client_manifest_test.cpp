@@ -47,8 +47,8 @@ TEST_F(WebClientManifest, QueuesUidsWhoseServerVersionIsNewerOncePerCall)
     auto requested = run_queue(*client);
     std::sort(requested.begin(), requested.end());
     // Each call queued b2c3 and c3d4 again; nothing else.
-    EXPECT_EQ(requested, (std::vector<std::string>{"/00/00/b2c3.lvx", "/00/00/b2c3.lvx", "/00/00/c3d4.lvx",
-                                                   "/00/00/c3d4.lvx"}));
+    EXPECT_EQ(requested,
+              (std::vector<std::string>{"/00/00/b2c3.lvx", "/00/00/b2c3.lvx", "/00/00/c3d4.lvx", "/00/00/c3d4.lvx"}));
 }
 
 TEST_F(WebClientManifest, WithoutAFileTimeTheManifestIsTakenOnEveryCall)
@@ -88,11 +88,10 @@ TEST_F(WebClientManifest, AFileTimeNotLaterThanTheLastTakenKeepsTheEarlierVersio
 TEST_F(WebClientManifest, BadJsonAndRootsThatAreNoObjectAreParseErrors)
 {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    const std::vector<std::string> bodies = {
-        "", "not json", R"({"0000a1b2": 3)", R"({"0000a1b2": 3} trailing)", R"([{"0000a1b2": 3}])", "42",
-        R"("0000a1b2")", "null",
-        // Deep nesting must not exhaust the stack of the editor's thread.
-        deep};
+    const std::vector<std::string> bodies = {"", "not json", R"({"0000a1b2": 3)", R"({"0000a1b2": 3} trailing)",
+                                             R"([{"0000a1b2": 3}])", "42", R"("0000a1b2")", "null",
+                                             // Deep nesting must not exhaust the stack of the editor's thread.
+                                             deep};
     for (const auto& body : bodies) {
         auto client = make_client();
         serve_manifest(body);
@@ -161,8 +160,7 @@ TEST_F(WebClientManifest, TransferFailuresAreReportedAndQueueNothing)
         client->set_manifest_url(f.manifest_url);
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(client->schedule_theme_download({}, true, {})) << f.what;
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "curl_easy_perform() failed: " + f.error + "\n")
-            << f.what;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "curl_easy_perform() failed: " + f.error + "\n") << f.what;
         EXPECT_EQ(client->get_server_version_of_theme(0xa1b2), 0) << f.what;
         EXPECT_FALSE(client->start_download_themes({})) << f.what;
     }

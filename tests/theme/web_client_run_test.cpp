@@ -88,8 +88,7 @@ TEST_F(WebClientRun, AMissingThemeLeavesNoFileAndTheProgressStillReaches100)
     EXPECT_EQ(future.get(), 100.0f);
     ASSERT_TRUE(wait_idle(*client));
     client->wait_for_download();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "curl_easy_perform() failed: HTTP response code said error\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "curl_easy_perform() failed: HTTP response code said error\n");
     EXPECT_EQ(folder_entries(folder), std::vector<std::string>{final_name(0xb2c3)});
 }
 
@@ -102,8 +101,8 @@ TEST_F(WebClientRun, AFileThatIsNotTheRequestedThemeLeavesTheStoredThemeUntouche
         std::string body;
     };
     std::ostringstream not_finite;
-    ASSERT_TRUE(lumivex_theme_file_serializer_v1::write_theme_to_stream(*unusable_themes(0xa1b2).front().theme,
-                                                                        not_finite));
+    ASSERT_TRUE(
+        lumivex_theme_file_serializer_v1::write_theme_to_stream(*unusable_themes(0xa1b2).front().theme, not_finite));
     const std::vector<served> cases = {
         {"an HTML page with status 200", "<html><body>Service temporarily unavailable</body></html>"},
         {"a theme file cut short", full.substr(0, full.size() - 1)},
@@ -172,8 +171,8 @@ TEST_F(WebClientRun, AStopDuringATransferKeepsTheStoredFileAndSkipsTheRoutine)
     auto routine_alive = std::make_shared<int>(0);
     std::weak_ptr<int> watch = routine_alive;
     std::atomic<int> calls{0};
-    ASSERT_TRUE(client->schedule_theme_download({{0xa1b2, 1}, {0xb2c3, 1}}, true,
-                                                [&calls, keep = routine_alive] { ++calls; }));
+    ASSERT_TRUE(
+        client->schedule_theme_download({{0xa1b2, 1}, {0xb2c3, 1}}, true, [&calls, keep = routine_alive] { ++calls; }));
     routine_alive.reset();
     ASSERT_TRUE(server.wait_for_requests(2, std::chrono::seconds(10)));
     // The temporary file is there beside the two stored ones.

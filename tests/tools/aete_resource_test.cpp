@@ -14,19 +14,77 @@ std::string bytes(const char (&literal)[N])
 
 // Written out by hand: numbers little-endian, codes reversed, strings
 // length-prefixed and not padded.
-const std::string expected_aete =
-    bytes("\x01\x00" "\x01" "\x00" "\x00\x00" "\x00\x00" "\x01\x00") +
-    bytes("\x07" "Zentaro" "\x10" "Zentaro plug-ins" "sptz" "\x01\x00" "\x01\x00" "\x01\x00") +
-    bytes("\x07" "Lumivex" "\x1a" "Lumivex Plugin - Photoshop" "sptz" "sptz") +
-    bytes("llun" "\x00" "\x00\x00") +
-    bytes("RmI#" "\x00" "\x00\xb0") +
-    bytes("\x05\x00") +
-    bytes("\x05" "Angle" "HV3E" "buod" "\x00" "\x00\x00") +
-    bytes("\x08" "Strength" "0O91" "buod" "\x00" "\x00\x00") +
-    bytes("\x03" "Hue" "6S67" "buod" "\x00" "\x00\x00") +
-    bytes("\x06" "Chroma" "731N" "buod" "\x00" "\x00\x00") +
-    bytes("\x09" "Luminance" "REJ8" "buod" "\x00" "\x00\x00") +
-    bytes("\x00\x00" "\x00\x00" "\x00\x00");
+const std::string expected_aete = bytes(
+                                      "\x01\x00"
+                                      "\x01"
+                                      "\x00"
+                                      "\x00\x00"
+                                      "\x00\x00"
+                                      "\x01\x00") +
+                                  bytes(
+                                      "\x07"
+                                      "Zentaro"
+                                      "\x10"
+                                      "Zentaro plug-ins"
+                                      "sptz"
+                                      "\x01\x00"
+                                      "\x01\x00"
+                                      "\x01\x00") +
+                                  bytes(
+                                      "\x07"
+                                      "Lumivex"
+                                      "\x1a"
+                                      "Lumivex Plugin - Photoshop"
+                                      "sptz"
+                                      "sptz") +
+                                  bytes(
+                                      "llun"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "RmI#"
+                                      "\x00"
+                                      "\x00\xb0") +
+                                  bytes("\x05\x00") +
+                                  bytes(
+                                      "\x05"
+                                      "Angle"
+                                      "HV3E"
+                                      "buod"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "\x08"
+                                      "Strength"
+                                      "0O91"
+                                      "buod"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "\x03"
+                                      "Hue"
+                                      "6S67"
+                                      "buod"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "\x06"
+                                      "Chroma"
+                                      "731N"
+                                      "buod"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "\x09"
+                                      "Luminance"
+                                      "REJ8"
+                                      "buod"
+                                      "\x00"
+                                      "\x00\x00") +
+                                  bytes(
+                                      "\x00\x00"
+                                      "\x00\x00"
+                                      "\x00\x00");
 
 TEST(AeteResource, MatchesTheLayoutByteForByte)
 {

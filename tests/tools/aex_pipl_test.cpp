@@ -80,8 +80,8 @@ TEST(PiplWriter, PadsDataAndRefusesWhatDoesNotFit)
 {
     pipl_writer w;
     w.add("abcd", {1, 2, 3, 4, 5});
-    EXPECT_EQ(w.bytes(), (bytes{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 'M', 'I', 'B', '8', 'd', 'c', 'b', 'a', 0, 0, 0, 0,
-                                5, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_EQ(w.bytes(), (bytes{1,   0, 0, 0, 0, 0, 1, 0, 0, 0, 'M', 'I', 'B', '8', 'd', 'c', 'b',
+                                'a', 0, 0, 0, 0, 5, 0, 0, 0, 1, 2,   3,   4,   5,   0,   0,   0}));
     EXPECT_THROW(w.add("toolong", {}), std::invalid_argument);
     EXPECT_THROW(w.add_pascal_string("name", std::string(256, 'x')), std::invalid_argument);
     EXPECT_THROW(w.add_c_string("8664", "0123456789abcdef", 16), std::invalid_argument);

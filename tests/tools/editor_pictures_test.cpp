@@ -98,8 +98,8 @@ TEST(EditorPictures, EachHasTheSizeTheEditorLaysItOutWith)
 
 TEST(EditorPictures, IconCellsShowHoverBrighterAndOnInTheAccentWithOneShape)
 {
-    const char* icons[] = {"icon_load.png", "help.png",      "save.png",      "delete.png",
-                           "lut_export.png", "close.png",    "reset.png",     "bypass.png",
+    const char* icons[] = {"icon_load.png",  "help.png",         "save.png",         "delete.png",
+                           "lut_export.png", "close.png",        "reset.png",        "bypass.png",
                            "step_back.png",  "step_forward.png", "step_back@2x.png", "step_forward@2x.png"};
     for (const char* name : icons) {
         SCOPED_TRACE(name);
@@ -126,7 +126,8 @@ TEST(EditorPictures, TheDisabledDeleteIconIsDimInEveryState)
     const rgba_image enabled = load_png(built_picture("delete.png"));
     const int w = disabled.width / 2, h = disabled.height / 2;
     const cell off{0, 0, w, h};
-    for (const cell c : {cell{w, 0, w, h}, cell{0, h, w, h}, cell{w, h, w, h}}) EXPECT_TRUE(same(disabled, off, disabled, c));
+    for (const cell c : {cell{w, 0, w, h}, cell{0, h, w, h}, cell{w, h, w, h}})
+        EXPECT_TRUE(same(disabled, off, disabled, c));
     EXPECT_TRUE(same(disabled, off, enabled, off, true)) << "the same trash can, only dimmed";
     EXPECT_LT(brightest(disabled, off), brightest(enabled, off) - 0.25f);
 }
@@ -175,7 +176,8 @@ double distance_to_halved(const rgba_image& one, const rgba_image& two)
             double mean[4];
             for (int c = 0; c < 4; ++c)
                 mean[c] = (weighed(two.at(2 * x, 2 * y), c) + weighed(two.at(2 * x + 1, 2 * y), c) +
-                           weighed(two.at(2 * x, 2 * y + 1), c) + weighed(two.at(2 * x + 1, 2 * y + 1), c)) / 4;
+                           weighed(two.at(2 * x, 2 * y + 1), c) + weighed(two.at(2 * x + 1, 2 * y + 1), c)) /
+                          4;
             if (mean[3] == 0 && one.at(x, y)[3] == 0) continue;
             ++covered;
             for (int c = 0; c < 4; ++c) total += std::fabs(mean[c] - weighed(one.at(x, y), c)) / 4;
@@ -207,7 +209,8 @@ TEST(EditorPictures, HandleAndPlaceholdersAreDiscs)
         SCOPED_TRACE(name);
         const rgba_image disc = load_png(built_picture(name));
         const int n = disc.width;
-        for (const auto& [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}}) EXPECT_EQ(disc.at(x, y)[3], 0.0f);
+        for (const auto& [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}})
+            EXPECT_EQ(disc.at(x, y)[3], 0.0f);
         EXPECT_EQ(disc.at(n / 2, n / 8)[3], 1.0f);
         EXPECT_EQ(disc.at(n / 8, n / 2)[3], 1.0f);
     }

@@ -8,10 +8,10 @@
 namespace zt1 {
 
 struct aex_pipl_description {
-    std::string name;        // 'name'
-    std::string category;    // 'catg'
-    std::string entry_point; // '8664'
-    std::string match_name;  // 'eMNA'
+    std::string name;                  // 'name'
+    std::string category;              // 'catg'
+    std::string entry_point;           // '8664'
+    std::string match_name;            // 'eMNA'
     std::uint32_t effect_version = 0;  // 'eVER', the word of PF_VERSION
     std::uint32_t out_flags = 0;       // 'eGLO'
     std::uint32_t out_flags2 = 0;      // 'eGL2'

@@ -7,19 +7,19 @@
 namespace zt1::tools {
 
 class gallery_window {
- public:
-  // A client area of width x height pixels.
-  gallery_window(int width, int height, const char* title);
-  ~gallery_window();
-  gallery_window(const gallery_window&) = delete;
-  gallery_window& operator=(const gallery_window&) = delete;
+public:
+    // A client area of width x height pixels.
+    gallery_window(int width, int height, const char* title);
+    ~gallery_window();
+    gallery_window(const gallery_window&) = delete;
+    gallery_window& operator=(const gallery_window&) = delete;
 
-  HWND handle() const { return window_; }
-  // Runs the window's messages and the frame's idle until the user closes it.
-  void run(VSTGUI::CFrame* frame);
+    HWND handle() const { return window_; }
+    // Runs the window's messages and the frame's idle until the user closes it.
+    void run(VSTGUI::CFrame* frame);
 
- private:
-  HWND window_ = nullptr;
+private:
+    HWND window_ = nullptr;
 };
 
 }  // namespace zt1::tools

@@ -11,8 +11,8 @@
 namespace zt1::tools {
 
 class png_error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Throws png_error when the file is missing, is not a PNG cairo can read, or

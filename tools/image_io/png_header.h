@@ -9,8 +9,8 @@
 namespace zt1::tools {
 
 struct png_size {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
 };
 
 inline constexpr std::uint32_t png_max_side = 16384;

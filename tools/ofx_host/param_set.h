@@ -12,29 +12,29 @@
 namespace zt1::ofxhost {
 
 class param_set : public host_object {
- public:
-  static constexpr object_kind kind = object_kind::param_set;
+public:
+    static constexpr object_kind kind = object_kind::param_set;
 
-  explicit param_set(bool descriptor) : host_object(kind), descriptor_(descriptor), properties_("parameter set") {}
+    explicit param_set(bool descriptor) : host_object(kind), descriptor_(descriptor), properties_("parameter set") {}
 
-  OfxParamSetHandle handle() { return reinterpret_cast<OfxParamSetHandle>(static_cast<host_object*>(this)); }
-  property_set& properties() { return properties_; }
-  bool is_descriptor() const { return descriptor_; }
+    OfxParamSetHandle handle() { return reinterpret_cast<OfxParamSetHandle>(static_cast<host_object*>(this)); }
+    property_set& properties() { return properties_; }
+    bool is_descriptor() const { return descriptor_; }
 
-  // paramDefine: only on descriptors; a second parameter of one name is refused.
-  // On failure the suite leaves the caller's out-handle untouched, as real hosts may.
-  OfxStatus define(const char* type, const char* name, parameter** defined);
-  parameter* find(const std::string& name) const;
-  // The parameter of that name, throwing when there is none (for tests).
-  parameter& at(const std::string& name) const;
-  std::vector<parameter*> all() const;
-  // Instances of every parameter of a descriptor set.
-  void instantiate_from(const param_set& descriptors);
+    // paramDefine: only on descriptors; a second parameter of one name is refused.
+    // On failure the suite leaves the caller's out-handle untouched, as real hosts may.
+    OfxStatus define(const char* type, const char* name, parameter** defined);
+    parameter* find(const std::string& name) const;
+    // The parameter of that name, throwing when there is none (for tests).
+    parameter& at(const std::string& name) const;
+    std::vector<parameter*> all() const;
+    // Instances of every parameter of a descriptor set.
+    void instantiate_from(const param_set& descriptors);
 
- private:
-  bool descriptor_;
-  property_set properties_;
-  std::vector<std::unique_ptr<parameter>> parameters_;
+private:
+    bool descriptor_;
+    property_set properties_;
+    std::vector<std::unique_ptr<parameter>> parameters_;
 };
 
 }  // namespace zt1::ofxhost

@@ -8,27 +8,27 @@
 namespace zt1::ofxhost {
 
 class load_error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class plugin_binary {
- public:
-  // Throws load_error when the file cannot be opened or lacks an export.
-  explicit plugin_binary(const std::string& path);
-  ~plugin_binary();
-  plugin_binary(const plugin_binary&) = delete;
-  plugin_binary& operator=(const plugin_binary&) = delete;
+public:
+    // Throws load_error when the file cannot be opened or lacks an export.
+    explicit plugin_binary(const std::string& path);
+    ~plugin_binary();
+    plugin_binary(const plugin_binary&) = delete;
+    plugin_binary& operator=(const plugin_binary&) = delete;
 
-  const std::string& path() const { return path_; }
-  int number_of_plugins() const { return get_number_(); }
-  OfxPlugin* plugin(int index) const { return get_plugin_(index); }
+    const std::string& path() const { return path_; }
+    int number_of_plugins() const { return get_number_(); }
+    OfxPlugin* plugin(int index) const { return get_plugin_(index); }
 
- private:
-  std::string path_;
-  void* module_ = nullptr;
-  OfxGetNumberOfPluginsFunction get_number_ = nullptr;
-  OfxGetPluginFunction get_plugin_ = nullptr;
+private:
+    std::string path_;
+    void* module_ = nullptr;
+    OfxGetNumberOfPluginsFunction get_number_ = nullptr;
+    OfxGetPluginFunction get_plugin_ = nullptr;
 };
 
 }  // namespace zt1::ofxhost

@@ -32,10 +32,7 @@ void text(cairo_t* cr, const std::string& s, double x, double top, double height
     cairo_show_text(cr, s.c_str());
 }
 
-void caption(cairo_t* cr, const std::string& s, double x, double y)
-{
-    text(cr, s, x, y, 14, caption_grey, 11);
-}
+void caption(cairo_t* cr, const std::string& s, double x, double y) { text(cr, s, x, y, 14, caption_grey, 11); }
 
 // The toolbar, 494 x 64 pt: logo and help above; preset menu, save, delete,
 // LUT export on the left below; undo, redo, reset and close, reset, bypass
@@ -69,11 +66,12 @@ void toolbar(cairo_t* cr, const picture_painter& p)
 // Each icon on its button: off, hovered, on, on and hovered, held down.
 void button_states(cairo_t* cr, const picture_painter& p)
 {
-    const char* icons[] = {"icon_load.png", "help.png",  "save.png",   "delete.png",      "delete_disabled.png",
-                           "lut_export.png", "close.png", "reset.png", "bypass.png",      "step_back.png",
-                           "step_forward.png"};
+    const char* icons[] = {"icon_load.png",       "help.png",       "save.png",        "delete.png",
+                           "delete_disabled.png", "lut_export.png", "close.png",       "reset.png",
+                           "bypass.png",          "step_back.png",  "step_forward.png"};
     const char* columns[] = {"off", "hover", "on", "on, hover", "pressed"};
-    const button_state states[] = {{}, {false, true, false}, {false, false, true}, {false, true, true}, {true, true, true}};
+    const button_state states[] = {
+        {}, {false, true, false}, {false, false, true}, {false, true, true}, {true, true, true}};
     constexpr double label_w = 118, column_w = 62, row_h = 30;
     for (int c = 0; c < 5; ++c) caption(cr, columns[c], label_w + c * column_w, 0);
     double y = 20;

@@ -10,14 +10,14 @@
 namespace zt1::pictures {
 
 enum class glyph {
-    folder,       // import a theme from a folder
-    question,     // open the manual
-    floppy,       // save the preset
-    trash,        // delete the preset
-    export_lut,   // an arrow out of a tray and the word "LUT"
-    cross,        // reset and close
-    reset,        // an arrow turning back
-    power,        // bypass
+    folder,      // import a theme from a folder
+    question,    // open the manual
+    floppy,      // save the preset
+    trash,       // delete the preset
+    export_lut,  // an arrow out of a tray and the word "LUT"
+    cross,       // reset and close
+    reset,       // an arrow turning back
+    power,       // bypass
     undo,
     redo,
 };

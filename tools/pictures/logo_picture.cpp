@@ -15,7 +15,10 @@ namespace {
 constexpr const char* name = "Lumivex";
 constexpr double mark_radius = logo_height / 2, handle_distance = 3.5, handle_radius = 2.5, gap = 6, word_size = 15;
 
-std::uint32_t byte(double v) { return static_cast<std::uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255)); }
+std::uint32_t byte(double v)
+{
+    return static_cast<std::uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255));
+}
 
 // Hue from the angle clockwise from the top and saturation from the
 // distance, as on the editor's wheel: pale in the middle, full on the rim.

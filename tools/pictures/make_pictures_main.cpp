@@ -62,7 +62,8 @@ int main(int argc, char** argv)
             for (const std::string& name : listed)
                 if (!drawn.count(name)) std::fprintf(stderr, "%s: no picture %s\n", argv[0], name.c_str());
             for (const std::string& name : drawn)
-                if (!listed.count(name)) std::fprintf(stderr, "%s: %s is drawn but not listed\n", argv[0], name.c_str());
+                if (!listed.count(name))
+                    std::fprintf(stderr, "%s: %s is drawn but not listed\n", argv[0], name.c_str());
             return 1;
         }
         for (const picture& p : pictures) write_file(first + "/" + p.name, p.png);

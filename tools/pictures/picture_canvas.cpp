@@ -27,10 +27,11 @@ cairo_status_t append(void* closure, const unsigned char* bytes, unsigned int le
 }  // namespace
 
 picture_canvas::picture_canvas(double width, double height, double scale)
-    : width_(width), height_(height), scale_(scale),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole_pixels(width, scale),
-                                          whole_pixels(height, scale))),
-      cr_(cairo_create(surface_.get()))
+    : width_(width)
+    , height_(height)
+    , scale_(scale)
+    , surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole_pixels(width, scale), whole_pixels(height, scale)))
+    , cr_(cairo_create(surface_.get()))
 {
     cairo_scale(cr_.get(), scale, scale);
 }
@@ -38,7 +39,8 @@ picture_canvas::picture_canvas(double width, double height, double scale)
 std::vector<unsigned char> picture_canvas::png() const
 {
     if (cairo_status(cr_.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cairo drawing failed: ") + cairo_status_to_string(cairo_status(cr_.get())));
+        throw std::runtime_error(std::string("cairo drawing failed: ") +
+                                 cairo_status_to_string(cairo_status(cr_.get())));
     return png_bytes(surface_.get());
 }
 

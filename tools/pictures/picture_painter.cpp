@@ -60,7 +60,8 @@ const picture_painter::entry& picture_painter::find_for(const std::string& name,
 {
     const entry& first = find(name);
     const std::size_t dot = name.rfind('.');
-    const auto twin = pictures_.find(dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot));
+    const auto twin =
+        pictures_.find(dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot));
     if (twin == pictures_.end()) return first;
     const entry& second = twin->second;
     const auto points = [](const entry& e) {
@@ -71,7 +72,8 @@ const picture_painter::entry& picture_painter::find_for(const std::string& name,
     // As the kit chooses: the scale nearest the device's, the higher on a tie.
     double ux = 1, uy = 0;
     cairo_user_to_device_distance(cr, &ux, &uy);
-    const double device = std::hypot(ux, uy), d1 = std::fabs(first.scale - device), d2 = std::fabs(second.scale - device);
+    const double device = std::hypot(ux, uy), d1 = std::fabs(first.scale - device),
+                 d2 = std::fabs(second.scale - device);
     return d2 < d1 || (d2 == d1 && second.scale > first.scale) ? second : first;
 }
 
@@ -109,8 +111,9 @@ void picture_painter::draw_nine_part(cairo_t* cr, const std::string& name, doubl
         for (int column = 0; column < 3; ++column)
             for (double ty = 0; ty < dest_h[row]; ty += source_h[row])
                 for (double tx = 0; tx < dest_w[column]; tx += source_w[column])
-                    draw(cr, name, dest_x[column] + tx, dest_y[row] + ty, std::fmin(source_w[column], dest_w[column] - tx),
-                         std::fmin(source_h[row], dest_h[row] - ty), source_x[column], source_y[row]);
+                    draw(cr, name, dest_x[column] + tx, dest_y[row] + ty,
+                         std::fmin(source_w[column], dest_w[column] - tx), std::fmin(source_h[row], dest_h[row] - ty),
+                         source_x[column], source_y[row]);
 }
 
 void picture_painter::draw_stretched(cairo_t* cr, const std::string& name, double x, double y, double width) const

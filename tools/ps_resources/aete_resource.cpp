@@ -28,8 +28,8 @@ std::vector<std::uint8_t> make_aete_resource()
 {
     resource_writer w;
     w.u16(1);
-    w.u8(1);  // major version
-    w.u8(0);  // minor version
+    w.u8(1);   // major version
+    w.u8(0);   // minor version
     w.u16(0);  // language
     w.u16(0);  // script
     w.u16(1);  // suites
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> make_aete_resource()
     w.pascal_string(build::product_key_name);
     w.four_char(ps_scripting_code);  // class
     w.four_char(ps_scripting_code);  // event
-    w.four_char("null");  // reply type
+    w.four_char("null");             // reply type
     w.pascal_string("");
     w.u16(0);
     w.four_char("#ImR");  // direct parameter type

@@ -75,8 +75,7 @@ std::vector<std::uint8_t> make_pipl_resource()
         // transparency without / with selection, protected transparency
         // without / with selection.
         const std::uint8_t flags1[7] = {7, 15, 15, 7, 15, 7, 15};
-        for (std::uint8_t f : flags1)
-            w.raw({4, 4, f, 0});
+        for (std::uint8_t f : flags1) w.raw({4, 4, f, 0});
     });
     return list.finish();
 }

@@ -18,15 +18,11 @@ void resource_writer::u32(std::uint32_t value)
     u16(static_cast<std::uint16_t>(value >> 16));
 }
 
-void resource_writer::four_char(const char (&code)[5])
-{
-    u32(ps_four_char(code));
-}
+void resource_writer::four_char(const char (&code)[5]) { u32(ps_four_char(code)); }
 
 void resource_writer::pascal_string(std::string_view text)
 {
-    if (text.size() > 255)
-        throw std::length_error("resource string longer than 255 characters");
+    if (text.size() > 255) throw std::length_error("resource string longer than 255 characters");
     u8(static_cast<std::uint8_t>(text.size()));
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
@@ -39,8 +35,7 @@ void resource_writer::c_string(std::string_view text)
 
 void resource_writer::pad_to_four()
 {
-    while (bytes_.size() % 4 != 0)
-        u8(0);
+    while (bytes_.size() % 4 != 0) u8(0);
 }
 
 }  // namespace zt1

@@ -11,8 +11,8 @@
 namespace zt1::tools {
 
 class render_error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Throws render_error when the plug-in does not load, lacks a parameter that

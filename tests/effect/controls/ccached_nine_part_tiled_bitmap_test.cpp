@@ -23,7 +23,8 @@ class CountedNinePart : public CNinePartTiledBitmap {
 public:
     using CNinePartTiledBitmap::CNinePartTiledBitmap;
     int renders = 0;
-    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override {
+    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
+    {
         ++renders;
         CNinePartTiledBitmap::draw(context, rect, offset, alpha);
     }
@@ -31,9 +32,11 @@ public:
 
 class NinePartCache : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // 9 x 9 px at scale 1: a 3-px blue border round a yellow middle.
-        const auto png = make_png(9, 9, [](int x, int y) { return x < 3 || y < 3 || x > 5 || y > 5 ? kEdge : kMiddle; });
+        const auto png =
+            make_png(9, 9, [](int x, int y) { return x < 3 || y < 3 || x > 5 || y > 5 ? kEdge : kMiddle; });
         auto picture = CBitmap::fromPNG(png.data(), png.size());
         auto counted = makeOwned<CountedNinePart>(picture->getPlatformBitmap(), CNinePartTiledDescription(3, 3, 3, 3));
         source = counted;
@@ -51,7 +54,8 @@ protected:
     CViewContainer* panel = nullptr;
 };
 
-TEST_F(NinePartCache, PreparesEachSizeOnceAndDrawsFromTheCache) {
+TEST_F(NinePartCache, PreparesEachSizeOnceAndDrawsFromTheCache)
+{
     EXPECT_TRUE(cached->isEmpty()) << "no pixels of its own";
     cached->prepare(frame, 40, 30);
     cached->prepare(frame, 40, 30);
@@ -72,7 +76,8 @@ TEST_F(NinePartCache, PreparesEachSizeOnceAndDrawsFromTheCache) {
     EXPECT_EQ(pixel_at(s, 50, 40), kBack);
 }
 
-TEST_F(NinePartCache, AnUnpreparedSizeNeverRendersTheParts) {
+TEST_F(NinePartCache, AnUnpreparedSizeNeverRendersTheParts)
+{
     cached->prepare(frame, 40, 31);  // close is not enough: the size is exact
     frame->render();
     EXPECT_EQ(source->renders, 1);
@@ -90,7 +95,8 @@ TEST_F(NinePartCache, AnUnpreparedSizeNeverRendersTheParts) {
     EXPECT_FALSE(cached->isPrepared(0, 10));
 }
 
-TEST_F(NinePartCache, ARenderingOnAZoomedFrameIsCrispThere) {
+TEST_F(NinePartCache, ARenderingOnAZoomedFrameIsCrispThere)
+{
     ASSERT_TRUE(frame->setZoom(2));
     cached->prepare(frame, 40, 30);
     CBitmap* rendering = cached->getPrepared(40, 30);
@@ -106,7 +112,8 @@ TEST_F(NinePartCache, ARenderingOnAZoomedFrameIsCrispThere) {
     EXPECT_EQ(pixel_at(s, 19, 19), kBack);
 }
 
-TEST(NinePartCacheWithThePanelPicture, TheHairlineIsSharpAtBothZooms) {
+TEST(NinePartCacheWithThePanelPicture, TheHairlineIsSharpAtBothZooms)
+{
     // The side panel's picture: flat panel grey under a darker top hairline.
     for (double zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);

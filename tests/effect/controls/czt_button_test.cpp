@@ -28,7 +28,8 @@ constexpr CColor kOff{10, 10, 10, 255}, kOffHover{60, 60, 60, 255}, kOn{0, 150, 
 // and its "face@2x.png"; the icon: four 22 x 22 pt cells at scale 2.
 class PictureButton : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         entries = {{"face.png", face.data(), face.size()}, {"face@2x.png", face2.data(), face2.size()}};
         table = {entries.data(), entries.size()};
         static char fake_module_base;
@@ -44,7 +45,8 @@ protected:
     void TearDown() override { zt1::module_instance = nullptr; }
 
     // What the button draws: the background's and the icon's source offsets.
-    std::pair<CPoint, CPoint> offsets() {
+    std::pair<CPoint, CPoint> offsets()
+    {
         auto context = owned(new lumivex_test::RecordingDrawContext(60, 40));
         button->draw(context);
         EXPECT_EQ(context->pictures.size(), 2u);
@@ -54,7 +56,8 @@ protected:
         return {context->pictures[0].offset, context->pictures[1].offset};
     }
     // The pixel at a point with the frame rendered at a zoom; input stays at zoom 1.
-    CColor shown(double zoom, CPoint at) {
+    CColor shown(double zoom, CPoint at)
+    {
         frame->setZoom(zoom);
         frame->render();
         const CColor c = pixel_at(frame->getBackBuffer(), static_cast<int>(at.x * zoom), static_cast<int>(at.y * zoom));
@@ -78,7 +81,8 @@ protected:
     CZTButton* button = nullptr;
 };
 
-TEST_F(PictureButton, IconRowsFollowOnAndColumnsFollowHover) {
+TEST_F(PictureButton, IconRowsFollowOnAndColumnsFollowHover)
+{
     EXPECT_EQ(offsets().second, CPoint(0, 0));
     button->setValue(0.7f);
     EXPECT_TRUE(button->getOn());
@@ -104,7 +108,8 @@ TEST_F(PictureButton, IconRowsFollowOnAndColumnsFollowHover) {
     EXPECT_EQ(pixel_at(frame->getBackBuffer(), 23, 24), kOn);
 }
 
-TEST_F(PictureButton, ThePressedHalfShowsWhileHeldUntilReleaseOrCancel) {
+TEST_F(PictureButton, ThePressedHalfShowsWhileHeldUntilReleaseOrCancel)
+{
     ASSERT_EQ(button->getBackground()->getNumBitmaps(), 2u) << "face@2x.png is its scale-2 picture";
     EXPECT_EQ(offsets().first, CPoint(0, 0));
     frame->platformOnMouseDown({20, 20}, kLButton);
@@ -132,7 +137,8 @@ TEST_F(PictureButton, ThePressedHalfShowsWhileHeldUntilReleaseOrCancel) {
     EXPECT_FALSE(button->getPressed());
 }
 
-TEST_F(PictureButton, AnOnOffButtonStaysOnAndACopyKeepsItsFlags) {
+TEST_F(PictureButton, AnOnOffButtonStaysOnAndACopyKeepsItsFlags)
+{
     button->setStyle(CTextButton::kOnOffStyle);
     frame->platformOnMouseDown({20, 20}, kLButton);
     frame->platformOnMouseUp({20, 20}, 0);
@@ -147,7 +153,8 @@ TEST_F(PictureButton, AnOnOffButtonStaysOnAndACopyKeepsItsFlags) {
     EXPECT_EQ(twin->getBackground(), button->getBackground());
 }
 
-TEST(PictureButtonWithoutPictures, DrawsNothingAndStillClicks) {
+TEST(PictureButtonWithoutPictures, DrawsNothingAndStillClicks)
+{
     lumivex_test::ControlLog log;
     auto frame = owned(new CFrame(CRect(0, 0, 40, 40)));
     auto* button = new CZTButton(CRect(0, 0, 23, 22), &log, 1, CTextButton::kKickStyle, nullptr);

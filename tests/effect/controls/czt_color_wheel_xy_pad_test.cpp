@@ -23,7 +23,8 @@ namespace {
 // 2.5-point ring, over a view that records what falls through to it.
 class WheelPad : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 482, 560)));
         below = new lumivex_test::RecordingView(kArea, "below", &fallen);
         frame->addView(below);
@@ -36,7 +37,8 @@ protected:
     static constexpr CPoint kCentre{241, 278};
     const float radius = static_cast<float>((340 - (12 - 2.5) * 0.5) / 340);
     // The presses the view below got.
-    std::vector<std::string> presses() const {
+    std::vector<std::string> presses() const
+    {
         std::vector<std::string> out;
         for (const auto& e : fallen)
             if (e.find(":down:") != std::string::npos) out.push_back(e);
@@ -50,7 +52,8 @@ protected:
     CZTColorWheelXYPad* pad = nullptr;
 };
 
-TEST_F(WheelPad, StartsAtThePackedCentreWithItsDiscRadiusFromHandleAndRing) {
+TEST_F(WheelPad, StartsAtThePackedCentreWithItsDiscRadiusFromHandleAndRing)
+{
     EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
     EXPECT_FLOAT_EQ(pad->getDefaultValue(), 0.50005f);
     EXPECT_EQ(pad->getAngle(), 0);
@@ -82,18 +85,22 @@ TEST_F(WheelPad, StartsAtThePackedCentreWithItsDiscRadiusFromHandleAndRing) {
     EXPECT_EQ(twin->getWheelRadius(), pad->getWheelRadius());
 }
 
-TEST_F(WheelPad, AnglesAndStrengthsOfTheFourDirectionsAndTheDiagonals) {
+TEST_F(WheelPad, AnglesAndStrengthsOfTheFourDirectionsAndTheDiagonals)
+{
     const float half = 0.5f / radius * 100, diagonal = std::sqrt(0.5f) / radius * 100;
     struct Case {
         float x, y, angle, strength;
     };
     // In this order each direction follows another, so a stale angle shows.
     const Case cases[] = {
-        {0.5f, 0, 0, 100},        {0.25f, 0.25f, 45, diagonal}, {0, 0.5f, 90, 100},
-        {0.25f, 0.75f, 135, diagonal}, {0.5f, 1, 180, 100},    {0.75f, 0.75f, 225, diagonal},
-        {1, 0.5f, 270, 100},      {0.75f, 0.25f, 315, diagonal}, {0.5f, 0.25f, 0, half},
-        {0.25f, 0.5f, 90, half},  {0.5f, 0.75f, 180, half},    {0.75f, 0.5f, 270, half},
-        {0, 0, 45, 100},          {1, 1, 225, 100},            {1, 0, 315, 100},
+        {0.5f, 0, 0, 100},        {0.25f, 0.25f, 45, diagonal},
+        {0, 0.5f, 90, 100},       {0.25f, 0.75f, 135, diagonal},
+        {0.5f, 1, 180, 100},      {0.75f, 0.75f, 225, diagonal},
+        {1, 0.5f, 270, 100},      {0.75f, 0.25f, 315, diagonal},
+        {0.5f, 0.25f, 0, half},   {0.25f, 0.5f, 90, half},
+        {0.5f, 0.75f, 180, half}, {0.75f, 0.5f, 270, half},
+        {0, 0, 45, 100},          {1, 1, 225, 100},
+        {1, 0, 315, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -109,7 +116,8 @@ TEST_F(WheelPad, AnglesAndStrengthsOfTheFourDirectionsAndTheDiagonals) {
     }
 }
 
-TEST_F(WheelPad, TheAxesUpdateAngleAndStrengthOnlyTheExactCentreKeepsThem) {
+TEST_F(WheelPad, TheAxesUpdateAngleAndStrengthOnlyTheExactCentreKeepsThem)
+{
     place(0.25f, 0.25f);
     place(0.5f, 0.1f);  // straight up
     EXPECT_NEAR(pad->getAngle(), 0, 1e-4);
@@ -122,7 +130,8 @@ TEST_F(WheelPad, TheAxesUpdateAngleAndStrengthOnlyTheExactCentreKeepsThem) {
     EXPECT_NEAR(pad->getStrength(), 0.4f / radius * 100, 1e-3);
 }
 
-TEST_F(WheelPad, SetAngleAndStrengthMoveTheHandleToTheRoundedPosition) {
+TEST_F(WheelPad, SetAngleAndStrengthMoveTheHandleToTheRoundedPosition)
+{
     pad->setStrength(50);
     pad->setAngle(90);
     float x, y;
@@ -148,7 +157,8 @@ TEST_F(WheelPad, SetAngleAndStrengthMoveTheHandleToTheRoundedPosition) {
     EXPECT_TRUE(listener.calls.empty()) << "moves made by program tell nobody";
 }
 
-TEST_F(WheelPad, ADragToACornerGivesFullStrengthWithTheHandleDrawnOnTheRim) {
+TEST_F(WheelPad, ADragToACornerGivesFullStrengthWithTheHandleDrawnOnTheRim)
+{
     frame->platformOnMouseDown(kCentre, kLButton);
     frame->platformOnMouseMoved({430, 470}, kLButton);  // past the bottom right corner
     frame->platformOnMouseUp({430, 470}, 0);
@@ -177,9 +187,11 @@ TEST_F(WheelPad, ADragToACornerGivesFullStrengthWithTheHandleDrawnOnTheRim) {
     EXPECT_NEAR(std::hypot(dx, dy), radius * (340 - 12) / 2, 1e-3);
 }
 
-TEST_F(WheelPad, ARightClickResetsAsOneEditAndAtTheCentreFallsThrough) {
+TEST_F(WheelPad, ARightClickResetsAsOneEditAndAtTheCentreFallsThrough)
+{
     place(0.25f, 0.25f);
-    EXPECT_EQ(frame->platformOnMouseDown({200, 240}, kRButton | kShift), kMouseDownEventHandledButDontNeedMovedOrUpEvents);
+    EXPECT_EQ(frame->platformOnMouseDown({200, 240}, kRButton | kShift),
+              kMouseDownEventHandledButDontNeedMovedOrUpEvents);
     frame->platformOnMouseUp({200, 240}, 0);
     EXPECT_EQ(listener.calls, Calls({"begin", "changed 0.50005", "end"}));
     EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
@@ -195,7 +207,8 @@ TEST_F(WheelPad, ARightClickResetsAsOneEditAndAtTheCentreFallsThrough) {
     EXPECT_EQ(presses(), Calls({"below:down:200,240"}));
 }
 
-TEST_F(WheelPad, ClicksOutsideTheDiscFallThroughToTheViewBelow) {
+TEST_F(WheelPad, ClicksOutsideTheDiscFallThroughToTheViewBelow)
+{
     // Corners of the square lie outside the disc.
     for (const CPoint p : {CPoint(74, 111), CPoint(408, 111), CPoint(74, 445), CPoint(408, 445)}) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
@@ -219,7 +232,8 @@ TEST_F(WheelPad, ClicksOutsideTheDiscFallThroughToTheViewBelow) {
     EXPECT_NEAR(pad->getAngle(), 90, 1e-4);
 }
 
-TEST_F(WheelPad, TheMouseWheelNeverMovesIt) {
+TEST_F(WheelPad, TheMouseWheelNeverMovesIt)
+{
     place(0.25f, 0.25f);
     const float before = pad->getValue();
     EXPECT_FALSE(pad->onWheel(kCentre, kMouseWheelAxisY, 1, 0));

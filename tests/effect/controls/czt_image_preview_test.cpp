@@ -19,7 +19,8 @@ using lumivex_test::solid_image;
 
 namespace {
 
-CColor bitmapPixel(CBitmap* bitmap, std::uint32_t x, std::uint32_t y) {
+CColor bitmapPixel(CBitmap* bitmap, std::uint32_t x, std::uint32_t y)
+{
     auto access = CBitmapPixelAccess::create(bitmap);
     CColor c;
     if (!access || !access->setPosition(x, y)) return c;
@@ -29,7 +30,8 @@ CColor bitmapPixel(CBitmap* bitmap, std::uint32_t x, std::uint32_t y) {
 
 // A 2 x 1 picture in any format from the channel values of its two pixels, given A, R, G, B.
 template <class T>
-std::unique_ptr<zt1::image> twoPixels(zt1::image_format format, std::array<T, 4> first, std::array<T, 4> second) {
+std::unique_ptr<zt1::image> twoPixels(zt1::image_format format, std::array<T, 4> first, std::array<T, 4> second)
+{
     auto picture = std::make_unique<zt1::image>(2, 1, format);
     const bool rgba = format >= zt1::rgba_8bit;
     std::array<T, 8> stored{};
@@ -41,13 +43,14 @@ std::unique_ptr<zt1::image> twoPixels(zt1::image_format format, std::array<T, 4>
     return picture;
 }
 
-TEST(PreviewBitmap, EachFormatConvertsItsChannelsClamped) {
+TEST(PreviewBitmap, EachFormatConvertsItsChannelsClamped)
+{
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* name;
         std::unique_ptr<zt1::image> picture;
-        CColor first;          // opaque: colour bytes exact
-        std::uint8_t alpha;    // of the second pixel, black
+        CColor first;        // opaque: colour bytes exact
+        std::uint8_t alpha;  // of the second pixel, black
     };
     std::vector<Case> cases;
     const std::uint16_t w15max = 32768;
@@ -56,12 +59,15 @@ TEST(PreviewBitmap, EachFormatConvertsItsChannelsClamped) {
     cases.push_back({"rgba_8bit", twoPixels<std::uint8_t>(zt1::rgba_8bit, {255, 10, 128, 250}, {77, 0, 0, 0}),
                      CColor(10, 128, 250, 255), 77});
     // Whole part of word / 256.
-    cases.push_back({"argb_16bit", twoPixels<std::uint16_t>(zt1::argb_16bit, {65535, 256, 32768, 511}, {25600, 0, 0, 0}),
+    cases.push_back({"argb_16bit",
+                     twoPixels<std::uint16_t>(zt1::argb_16bit, {65535, 256, 32768, 511}, {25600, 0, 0, 0}),
                      CColor(1, 128, 1, 255), 100});
-    cases.push_back({"rgba_16bit", twoPixels<std::uint16_t>(zt1::rgba_16bit, {65535, 256, 32768, 511}, {25600, 0, 0, 0}),
+    cases.push_back({"rgba_16bit",
+                     twoPixels<std::uint16_t>(zt1::rgba_16bit, {65535, 256, 32768, 511}, {25600, 0, 0, 0}),
                      CColor(1, 128, 1, 255), 100});
     // Whole part of word x 255 / 32768; beyond 32768 clamped.
-    cases.push_back({"argb_15bit", twoPixels<std::uint16_t>(zt1::argb_15bit, {w15max, 16384, 40000, 128}, {65535, 0, 0, 0}),
+    cases.push_back({"argb_15bit",
+                     twoPixels<std::uint16_t>(zt1::argb_15bit, {w15max, 16384, 40000, 128}, {65535, 0, 0, 0}),
                      CColor(127, 255, 0, 255), 255});
     // Whole part of value x 255, within 0..255; NaN is 0.
     cases.push_back({"argb_float", twoPixels<float>(zt1::argb_float, {1.0f, 0.5f, 1.2f, -0.3f}, {nan, 0, 0, 0}),
@@ -78,7 +84,8 @@ TEST(PreviewBitmap, EachFormatConvertsItsChannelsClamped) {
     }
 }
 
-TEST(PreviewBitmap, RowsComeUprightAndPaddedRowsAreSkipped) {
+TEST(PreviewBitmap, RowsComeUprightAndPaddedRowsAreSkipped)
+{
     // Two rows of 1 pixel in a padded buffer, stored bottom row first.
     std::vector<float> stored = {1, 0, 0, 1, 9, 9, 9, 9, 1, 1, 0, 0, 9, 9, 9, 9};  // blue row, then red row
     zt1::image foreign;
@@ -98,7 +105,8 @@ TEST(PreviewBitmap, RowsComeUprightAndPaddedRowsAreSkipped) {
     EXPECT_TRUE(zt1::makeImageBitmap(zt1::image())->isEmpty());
 }
 
-TEST(PreviewPane, ShowsTheLatestPictureUprightCentredInTheView) {
+TEST(PreviewPane, ShowsTheLatestPictureUprightCentredInTheView)
+{
     PreviewRig rig;
     // 1600 x 900: upper half red, lower half blue, stored bottom-up.
     auto picture = float_image(1600, 900, [](std::size_t, std::size_t y) {
@@ -128,7 +136,8 @@ TEST(PreviewPane, ShowsTheLatestPictureUprightCentredInTheView) {
     EXPECT_DOUBLE_EQ(pixels->getScaleFactor(), 1);
 }
 
-TEST(PreviewPane, TheDisplayTransformRunsOncePerPicture) {
+TEST(PreviewPane, TheDisplayTransformRunsOncePerPicture)
+{
     PreviewRig rig;
     auto grey = solid_image(40, 30, {1, 0.2f, 0.2f, 0.2f});
     rig.preview->setImage(*grey);
@@ -158,7 +167,8 @@ TEST(PreviewPane, TheDisplayTransformRunsOncePerPicture) {
     EXPECT_EQ(rig.host->conversions, 2);
 }
 
-TEST(PreviewPane, AHiddenViewConvertsNothingUntilAPictureArrivesWhileShown) {
+TEST(PreviewPane, AHiddenViewConvertsNothingUntilAPictureArrivesWhileShown)
+{
     PreviewRig rig;
     auto grey = solid_image(40, 30, {1, 0.2f, 0.2f, 0.2f});
     rig.preview->setVisible(false);
@@ -174,7 +184,8 @@ TEST(PreviewPane, AHiddenViewConvertsNothingUntilAPictureArrivesWhileShown) {
     EXPECT_NE(rig.preview->getBackground(), nullptr);
 }
 
-TEST(PreviewPane, NothingIsConvertedWithoutComponentOrWhileDetached) {
+TEST(PreviewPane, NothingIsConvertedWithoutComponentOrWhileDetached)
+{
     PreviewRig rig;
     auto grey = solid_image(40, 30, {1, 0.2f, 0.2f, 0.2f});
     // Not in a view tree: no scroller to fit, nothing to show.
@@ -193,7 +204,8 @@ TEST(PreviewPane, NothingIsConvertedWithoutComponentOrWhileDetached) {
     EXPECT_FALSE(rig.preview->isRebuildPending());
 }
 
-TEST(PreviewPane, EmptyPicturesAndEmptyViewsFitAndShowNothing) {
+TEST(PreviewPane, EmptyPicturesAndEmptyViewsFitAndShowNothing)
+{
     {
         PreviewRig rig;
         rig.show(zt1::image());
@@ -217,7 +229,8 @@ TEST(PreviewPane, EmptyPicturesAndEmptyViewsFitAndShowNothing) {
     flat.frame->render();
 }
 
-TEST(PreviewPane, ACopyHasItsOwnPicture) {
+TEST(PreviewPane, ACopyHasItsOwnPicture)
+{
     PreviewRig rig;
     rig.preview->setDisplayTransform(false);
     rig.preview->setImage(*solid_image(40, 30, {1, 0.2f, 0.2f, 0.2f}));

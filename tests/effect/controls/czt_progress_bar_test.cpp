@@ -11,7 +11,8 @@ using zt1::CZTProgressBar;
 
 namespace {
 
-TEST(ProgressBar, FillsItsWidthByItsValueAtBothZooms) {
+TEST(ProgressBar, FillsItsWidthByItsValueAtBothZooms)
+{
     constexpr CColor kBack{47, 47, 47, 255}, kGreen{26, 186, 0, 255};
     for (int zoom : {1, 2}) {
         SCOPED_TRACE(zoom);

@@ -22,7 +22,8 @@ namespace {
 // handle travelling from 71 to 391; values 0 to 200, default and value 100.
 class SliderRow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         savedModifier = CControl::kDefaultValueModifier;
         frame = owned(new CFrame(CRect(0, 0, 482, 80)));
         handle = makeOwned<zt1::CZTBitmap>(CResourceDescription("slider_handle.png"), 2);
@@ -35,12 +36,14 @@ protected:
         frame->addView(slider);
     }
     void TearDown() override { CControl::kDefaultValueModifier = savedModifier; }
-    SharedPointer<RecordingDrawContext> drawn() {
+    SharedPointer<RecordingDrawContext> drawn()
+    {
         auto context = owned(new RecordingDrawContext(482, 80));
         slider->draw(context);
         return context;
     }
-    void click(CPoint p, CButtonState buttons) {
+    void click(CPoint p, CButtonState buttons)
+    {
         frame->platformOnMouseDown(p, buttons);
         frame->platformOnMouseUp(p, 0);
     }
@@ -53,7 +56,8 @@ protected:
     CZTRoundedGreySlider* slider = nullptr;
 };
 
-TEST_F(SliderRow, NormalisesLinearlyOrThroughTheLogFactorAndMinEqualMaxIsZero) {
+TEST_F(SliderRow, NormalisesLinearlyOrThroughTheLogFactorAndMinEqualMaxIsZero)
+{
     EXPECT_FALSE(slider->getLogFactor());
     struct Case {
         std::optional<float> k;
@@ -61,9 +65,8 @@ TEST_F(SliderRow, NormalisesLinearlyOrThroughTheLogFactorAndMinEqualMaxIsZero) {
     };
     const float k9half = std::log(9 * 0.5f + 1) / std::log(10.f);
     const Case cases[] = {
-        {{}, 0, 200, 50, 0.25f},  {{}, 0, 200, 200, 1},        {{}, -100, 100, 0, 0.5f},
-        {9, 0, 200, 100, k9half}, {9, 0, 200, 0, 0},           {9, 0, 200, 200, 1},
-        {{}, 50, 50, 50, 0},      {9, 50, 50, 50, 0},
+        {{}, 0, 200, 50, 0.25f}, {{}, 0, 200, 200, 1}, {{}, -100, 100, 0, 0.5f}, {9, 0, 200, 100, k9half},
+        {9, 0, 200, 0, 0},       {9, 0, 200, 200, 1},  {{}, 50, 50, 50, 0},      {9, 50, 50, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.k ? *c.k : 0) << " " << c.min << ".." << c.max << " " << c.value);
@@ -92,7 +95,8 @@ TEST_F(SliderRow, NormalisesLinearlyOrThroughTheLogFactorAndMinEqualMaxIsZero) {
     EXPECT_FLOAT_EQ(slider->getValue(), 50);
 }
 
-TEST_F(SliderRow, ShowsLabelValueAndMaximumAboveTheTrack) {
+TEST_F(SliderRow, ShowsLabelValueAndMaximumAboveTheTrack)
+{
     for (const char* unit : {"", "%"}) {
         SCOPED_TRACE(unit);
         slider->setUnit(unit);
@@ -126,7 +130,8 @@ TEST_F(SliderRow, ShowsLabelValueAndMaximumAboveTheTrack) {
     }
 }
 
-TEST_F(SliderRow, DrawsTheTickAtTheDefaultThenTheTrackThenTheHandle) {
+TEST_F(SliderRow, DrawsTheTickAtTheDefaultThenTheTrackThenTheHandle)
+{
     slider->setValue(30);
     auto context = drawn();
     ASSERT_EQ(context->lines.size(), 1u);
@@ -172,7 +177,8 @@ TEST_F(SliderRow, DrawsTheTickAtTheDefaultThenTheTrackThenTheHandle) {
     EXPECT_TRUE(drawn()->lines.empty());
 }
 
-TEST_F(SliderRow, RightClickAndAltClickResetToTheDefaultAsOneEdit) {
+TEST_F(SliderRow, RightClickAndAltClickResetToTheDefaultAsOneEdit)
+{
     slider->setValue(30);
     click({300, 44}, kRButton);
     EXPECT_EQ(log.calls, Calls({"begin", "changed 100", "end"}));
@@ -196,7 +202,8 @@ TEST_F(SliderRow, RightClickAndAltClickResetToTheDefaultAsOneEdit) {
     EXPECT_FLOAT_EQ(slider->getValue(), 30);
 }
 
-TEST_F(SliderRow, TheHandleMustBeGrabbedAndTheWheelCanBeTurnedOff) {
+TEST_F(SliderRow, TheHandleMustBeGrabbedAndTheWheelCanBeTurnedOff)
+{
     // Away from the handle a press moves nothing.
     click({300, 44}, kLButton);
     EXPECT_TRUE(log.calls.empty());

@@ -18,15 +18,18 @@ class PreviewZoom : public ::testing::Test {
 protected:
     void SetUp() override { rig.show(*solid_image(1600, 900, {1, 0.2f, 0.4f, 0.6f})); }
 
-    std::int32_t key(std::int32_t character, std::uint8_t modifiers) {
+    std::int32_t key(std::int32_t character, std::uint8_t modifiers)
+    {
         VstKeyCode code{character, 0, modifiers};
         return rig.frame->onKeyDown(code);  // the scroller hooks the frame's keys
     }
-    bool wheel(CPoint where, float distance, CButtonState buttons = 0) {
+    bool wheel(CPoint where, float distance, CButtonState buttons = 0)
+    {
         return rig.frame->platformOnMouseWheel(where, kMouseWheelAxisY, distance, buttons);
     }
     // The point of the picture (at zoom 1) under a point of the scroller.
-    CPoint pictureAt(CPoint where) const {
+    CPoint pictureAt(CPoint where) const
+    {
         const CRect c = rig.content();
         return {(where.x - c.left) / rig.scroller->getZoom(), (where.y - c.top) / rig.scroller->getZoom()};
     }
@@ -34,16 +37,22 @@ protected:
     PreviewRig rig;
 };
 
-TEST(PreviewFitScale, IsTheSmallerRatioAndZeroForEmptySizes) {
+TEST(PreviewFitScale, IsTheSmallerRatioAndZeroForEmptySizes)
+{
     EXPECT_DOUBLE_EQ(zt1::computeFitScale(1600, 900, 1000, 700), 0.625);
     EXPECT_DOUBLE_EQ(zt1::computeFitScale(900, 1600, 1000, 700), 0.4375);
     EXPECT_DOUBLE_EQ(zt1::computeFitScale(10, 10, 20, 40), 2);
-    for (auto [w, h, W, H] : {std::array<double, 4>{0, 900, 1000, 700}, {1600, 0, 1000, 700}, {1600, 900, 0, 700},
-                              {1600, 900, 1000, 0}, {0, 0, 0, 0}, {NAN, 1, 1, 1}})
+    for (auto [w, h, W, H] : {std::array<double, 4>{0, 900, 1000, 700},
+                              {1600, 0, 1000, 700},
+                              {1600, 900, 0, 700},
+                              {1600, 900, 1000, 0},
+                              {0, 0, 0, 0},
+                              {NAN, 1, 1, 1}})
         EXPECT_EQ(zt1::computeFitScale(w, h, W, H), 0) << w << " x " << h << " in " << W << " x " << H;
 }
 
-TEST_F(PreviewZoom, TheFirstPictureFitsCentredAndLaterOnesKeepTheZoom) {
+TEST_F(PreviewZoom, TheFirstPictureFitsCentredAndLaterOnesKeepTheZoom)
+{
     EXPECT_DOUBLE_EQ(rig.scroller->getZoom(), 0.56875);
     // 910 x 511.875 points, centred on whole points.
     EXPECT_EQ(rig.content(), CRect(45, 94, 955, 605.875));
@@ -59,7 +68,8 @@ TEST_F(PreviewZoom, TheFirstPictureFitsCentredAndLaterOnesKeepTheZoom) {
     EXPECT_EQ(rig.scroller->getZoom(), 2);
 }
 
-TEST_F(PreviewZoom, KeysZoomInStepsWithinTheLimits) {
+TEST_F(PreviewZoom, KeysZoomInStepsWithinTheLimits)
+{
     struct Case {
         double from;
         std::int32_t character;
@@ -69,20 +79,13 @@ TEST_F(PreviewZoom, KeysZoomInStepsWithinTheLimits) {
     };
     constexpr std::uint8_t ctrl = MODIFIER_CONTROL, shift = MODIFIER_SHIFT, alt = MODIFIER_ALTERNATE;
     const Case cases[] = {
-        {1, '+', ctrl, 1, 1.1},
-        {1, '+', ctrl | shift, 1, 1.01},
-        {9.5, '+', ctrl, 1, 10},
-        {10, '+', ctrl, 1, 10},
-        {1, '-', ctrl, 1, 1 / 1.1},
-        {1, '-', ctrl | shift, 1, 1 / 1.01},
-        {0.105, '-', ctrl, 1, 0.1},
-        {0.1, '-', ctrl | shift, 1, 0.1},
-        {3, '0', ctrl | alt, 1, 1},
-        {3, '0', ctrl, 1, kFit},
-        {3, '+', 0, -1, 3},
-        {3, '-', shift, -1, 3},
-        {3, '0', alt, -1, 3},
-        {3, 'a', ctrl, -1, 3},
+        {1, '+', ctrl, 1, 1.1},     {1, '+', ctrl | shift, 1, 1.01},
+        {9.5, '+', ctrl, 1, 10},    {10, '+', ctrl, 1, 10},
+        {1, '-', ctrl, 1, 1 / 1.1}, {1, '-', ctrl | shift, 1, 1 / 1.01},
+        {0.105, '-', ctrl, 1, 0.1}, {0.1, '-', ctrl | shift, 1, 0.1},
+        {3, '0', ctrl | alt, 1, 1}, {3, '0', ctrl, 1, kFit},
+        {3, '+', 0, -1, 3},         {3, '-', shift, -1, 3},
+        {3, '0', alt, -1, 3},       {3, 'a', ctrl, -1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << char(c.character) << " modifiers " << int(c.modifiers) << " at " << c.from);
@@ -97,7 +100,8 @@ TEST_F(PreviewZoom, KeysZoomInStepsWithinTheLimits) {
     EXPECT_EQ(rig.frame->onKeyUp(up), -1);
 }
 
-TEST_F(PreviewZoom, ZoomedInTheContentScrollsAndFitAgainCentres) {
+TEST_F(PreviewZoom, ZoomedInTheContentScrollsAndFitAgainCentres)
+{
     rig.zoomTo(1);
     // 1600 x 900 in 988 x 688 with both scrollbars: kept at the middle.
     EXPECT_TRUE(rig.scroller->getHorizontalScrollbar()->isVisible());
@@ -109,18 +113,21 @@ TEST_F(PreviewZoom, ZoomedInTheContentScrollsAndFitAgainCentres) {
     EXPECT_FALSE(rig.scroller->getHorizontalScrollbar()->isVisible());
 }
 
-TEST_F(PreviewZoom, WheelStepsAndLimits) {
+TEST_F(PreviewZoom, WheelStepsAndLimits)
+{
     struct Case {
         double from;
         float distance;
         std::int32_t buttons;
         double to;
     };
-    const Case cases[] = {
-        {1, 1, 0, 1.09},      {1, -1, 0, 1 / 1.09}, {1, 1, kShift, 1.05}, {1, -1, kShift, 1 / 1.05},
-        {9.5, 1, 0, 10},      {0.1, -1, 0, 0.1},    {0.105, -1, 0, 0.1},  {2, 0, 0, 2},
-        {1, 3, 0, 1.09},  // one step per event, whatever the distance
-    };
+    const Case
+        cases[] =
+            {
+                {1, 1, 0, 1.09}, {1, -1, 0, 1 / 1.09}, {1, 1, kShift, 1.05}, {1, -1, kShift, 1 / 1.05},
+                {9.5, 1, 0, 10}, {0.1, -1, 0, 0.1},    {0.105, -1, 0, 0.1},  {2, 0, 0, 2},
+                {1, 3, 0, 1.09},  // one step per event, whatever the distance
+            };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " buttons " << c.buttons << " at " << c.from);
         rig.zoomTo(c.from);
@@ -130,7 +137,8 @@ TEST_F(PreviewZoom, WheelStepsAndLimits) {
     }
 }
 
-TEST_F(PreviewZoom, TheWheelZoomsAroundThePointer) {
+TEST_F(PreviewZoom, TheWheelZoomsAroundThePointer)
+{
     rig.zoomTo(2);
     for (CPoint where : {CPoint(200, 150), CPoint(700, 500), CPoint(500, 350)}) {
         SCOPED_TRACE(testing::Message() << where.x << ", " << where.y);
@@ -170,7 +178,8 @@ TEST_F(PreviewZoom, TheWheelZoomsAroundThePointer) {
     EXPECT_TRUE(scrolledX && scrolledY);
 }
 
-TEST_F(PreviewZoom, NothingZoomsBeforeTheFirstPicture) {
+TEST_F(PreviewZoom, NothingZoomsBeforeTheFirstPicture)
+{
     PreviewRig empty;
     EXPECT_TRUE(empty.frame->platformOnMouseWheel({500, 350}, kMouseWheelAxisY, -1, 0));
     VstKeyCode minus{'-', 0, MODIFIER_CONTROL}, hundred{'0', 0, MODIFIER_CONTROL | MODIFIER_ALTERNATE},
@@ -185,7 +194,8 @@ TEST_F(PreviewZoom, NothingZoomsBeforeTheFirstPicture) {
     EXPECT_DOUBLE_EQ(empty.scroller->getZoom(), kFit);
 }
 
-TEST_F(PreviewZoom, DraggingWithTheLeftButtonAlonePans) {
+TEST_F(PreviewZoom, DraggingWithTheLeftButtonAlonePans)
+{
     rig.zoomTo(2);  // 3200 x 1800 in 988 x 688
     const CRect start = rig.content();
     const CPoint from(500, 350);
@@ -215,7 +225,8 @@ TEST_F(PreviewZoom, DraggingWithTheLeftButtonAlonePans) {
     EXPECT_EQ(rig.content(), CRect(panned).offset(-10, 0));
 }
 
-TEST_F(PreviewZoom, ThePanStopsAtTheEdgesAndLeavesTheScrollbarsTheirDrag) {
+TEST_F(PreviewZoom, ThePanStopsAtTheEdgesAndLeavesTheScrollbarsTheirDrag)
+{
     rig.zoomTo(2);
     rig.frame->platformOnMouseDown({500, 350}, kLButton);
     rig.frame->platformOnMouseMoved({5000, 3000}, kLButton);
@@ -228,11 +239,12 @@ TEST_F(PreviewZoom, ThePanStopsAtTheEdgesAndLeavesTheScrollbarsTheirDrag) {
     rig.frame->platformOnMouseDown(onThumb, kLButton);
     rig.frame->platformOnMouseMoved(CPoint(onThumb).offset(-300, 100), kLButton);
     rig.frame->platformOnMouseUp(CPoint(onThumb).offset(-300, 100), kLButton);
-    EXPECT_EQ(rig.content().left, 0);      // no pan sideways
-    EXPECT_LT(rig.content().top, 0);       // the thumb moved down, the content up
+    EXPECT_EQ(rig.content().left, 0);  // no pan sideways
+    EXPECT_LT(rig.content().top, 0);   // the thumb moved down, the content up
 }
 
-TEST_F(PreviewZoom, ResizingKeepsTheZoomAndLaysTheScrollbarsOut) {
+TEST_F(PreviewZoom, ResizingKeepsTheZoomAndLaysTheScrollbarsOut)
+{
     rig.zoomTo(0.5);  // 800 x 450: fits, centred
     rig.scroller->setViewSize(CRect(0, 0, 600, 400));
     EXPECT_TRUE(rig.scroller->getHorizontalScrollbar()->isVisible());
@@ -245,7 +257,8 @@ TEST_F(PreviewZoom, ResizingKeepsTheZoomAndLaysTheScrollbarsOut) {
     EXPECT_DOUBLE_EQ(rig.scroller->getZoom(), 0.5);
 }
 
-TEST_F(PreviewZoom, TheKeyboardHookFollowsTheFrame) {
+TEST_F(PreviewZoom, TheKeyboardHookFollowsTheFrame)
+{
     auto copy = owned(static_cast<zt1::CZTScrollView*>(rig.scroller->newCopy()));
     EXPECT_DOUBLE_EQ(copy->getZoom(), kFit);
     rig.scroller->remember();

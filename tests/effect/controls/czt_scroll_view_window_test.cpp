@@ -20,7 +20,8 @@ constexpr unsigned kVkOemPlus = 0xBB;
 // input through the window layer.
 class PreviewInAWindow : public zt1::test::window_mode {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window_mode::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         host = lumivex_test::make_host_window(1100, 760, "preview");
@@ -35,13 +36,15 @@ protected:
         }));
         rig->frame->idle();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         rig.reset();
         if (host) DestroyWindow(host);
         test::set_modifiers(false, false, false);
     }
 
-    void ctrlKey(char32_t character, bool alt = false) {
+    void ctrlKey(char32_t character, bool alt = false)
+    {
         test::set_modifiers(false, true, alt);
         test::key_event(target, character == '+' ? kVkOemPlus : static_cast<unsigned>(character), character, true);
         test::key_event(target, character == '+' ? kVkOemPlus : static_cast<unsigned>(character), 0, false);
@@ -50,7 +53,8 @@ protected:
         rig->frame->idle();
     }
     // What the user sees: the X server's pixel, or the frame's own headless.
-    std::uint32_t shown(int x, int y) {
+    std::uint32_t shown(int x, int y)
+    {
         rig->frame->idle();
         std::uint32_t pixel = 0;
         if (test::has_display()) {
@@ -65,7 +69,8 @@ protected:
     std::unique_ptr<lumivex_test::PreviewRig> rig;
 };
 
-TEST_P(PreviewInAWindow, WheelKeysAndDragZoomAndPan) {
+TEST_P(PreviewInAWindow, WheelKeysAndDragZoomAndPan)
+{
     constexpr std::uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
     EXPECT_DOUBLE_EQ(rig->scroller->getZoom(), 0.56875);
     test::mouse_wheel(target, 300, 200, 120);

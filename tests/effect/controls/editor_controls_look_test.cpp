@@ -26,7 +26,8 @@ constexpr CColor kPanel{47, 47, 47, 255};
 // one row of toolbar buttons in their states.
 class EditorControlsLook : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         zoom = GetParam();
         frame = owned(new CFrame(CRect(0, 0, 482, 720)));
         frame->setBackgroundColor(kPanel);
@@ -75,8 +76,8 @@ protected:
         const float values[] = {100, 150, 35};
         for (int i = 0; i < 3; ++i) {
             const CCoord top = 448 + 40 + 60 * i;
-            auto* row = new zt1::CZTRoundedGreySlider(CRect(71, top, 411, top + 38), nullptr, 10 + i, 71, 391, labels[i],
-                                                      handle, CPoint(0, 0), kLeft);
+            auto* row = new zt1::CZTRoundedGreySlider(CRect(71, top, 411, top + 38), nullptr, 10 + i, 71, 391,
+                                                      labels[i], handle, CPoint(0, 0), kLeft);
             row->setMin(0);
             row->setMax(200);
             row->setDefaultValue(100);
@@ -115,11 +116,15 @@ protected:
             x += b.width + 4;
         }
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         for (auto* b : toolbar)
             if (b->getPressed()) b->onMouseCancel();
     }
-    CColor at(CCoord x, CCoord y) { return pixel_at(frame->getBackBuffer(), static_cast<int>(x * zoom), static_cast<int>(y * zoom)); }
+    CColor at(CCoord x, CCoord y)
+    {
+        return pixel_at(frame->getBackBuffer(), static_cast<int>(x * zoom), static_cast<int>(y * zoom));
+    }
 
     int zoom = 1;
     SharedPointer<CFrame> frame;
@@ -129,7 +134,8 @@ protected:
     std::vector<zt1::CZTButton*> toolbar;
 };
 
-TEST_P(EditorControlsLook, PicturesLandOnDevicePixelsAtTheInterfaceScale) {
+TEST_P(EditorControlsLook, PicturesLandOnDevicePixelsAtTheInterfaceScale)
+{
     frame->render();
     lumivex_test::save_look(frame, "editor_controls_zoom" + std::to_string(zoom));
 

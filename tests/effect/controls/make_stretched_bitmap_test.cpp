@@ -19,16 +19,21 @@ namespace {
 
 // 21 x 4 points at scale 2 (42 x 8 pixels), every pixel column its own
 // colour: q = 5 points.
-CColor column(int px) { return CColor(static_cast<std::uint8_t>(px * 6), static_cast<std::uint8_t>(255 - px * 6), 77, 255); }
+CColor column(int px)
+{
+    return CColor(static_cast<std::uint8_t>(px * 6), static_cast<std::uint8_t>(255 - px * 6), 77, 255);
+}
 
-SharedPointer<CBitmap> stripes() {
+SharedPointer<CBitmap> stripes()
+{
     const auto png = make_png(42, 9, [](int x, int) { return column(x); });
     return CBitmap::fromPNG(png.data(), png.size(), 2);
 }
 
 cairo_surface_t* pixels(CBitmap* b) { return b->getPlatformBitmap()->getSurface(); }
 
-TEST(StretchedBitmap, KeepsBothEndsAndRepeatsTheQuarterColumn) {
+TEST(StretchedBitmap, KeepsBothEndsAndRepeatsTheQuarterColumn)
+{
     auto source = stripes();
     ASSERT_EQ(source->getSize(), CPoint(21, 4.5));
     for (int zoom : {1, 2}) {
@@ -55,7 +60,8 @@ TEST(StretchedBitmap, KeepsBothEndsAndRepeatsTheQuarterColumn) {
     }
 }
 
-TEST(StretchedBitmap, ANarrowTargetShowsOnlyTheEnds) {
+TEST(StretchedBitmap, ANarrowTargetShowsOnlyTheEnds)
+{
     auto source = stripes();
     auto frame = owned(new CFrame(CRect(0, 0, 100, 100)));
     ASSERT_TRUE(frame->setZoom(2));
@@ -72,7 +78,8 @@ TEST(StretchedBitmap, ANarrowTargetShowsOnlyTheEnds) {
     EXPECT_FALSE(make_stretched_bitmap(frame, &empty, 60));
 }
 
-TEST(StretchedBitmap, TheMenuPictureStretchesToTheThemeMenusWidth) {
+TEST(StretchedBitmap, TheMenuPictureStretchesToTheThemeMenusWidth)
+{
     auto menu = makeOwned<zt1::CZTBitmap>(CResourceDescription("preset_menu.png"), 2);
     ASSERT_EQ(menu->getSize(), CPoint(185, 22));
     auto frame = owned(new CFrame(CRect(0, 0, 400, 100)));

@@ -26,7 +26,8 @@ public:
     bool transform = true;
     int conversions = 0;
     bool has_display_transform() override { return transform; }
-    bool convert_to_display(zt1::image& picture) override {
+    bool convert_to_display(zt1::image& picture) override
+    {
         ++conversions;
         for (std::size_t y = 0; y < picture.height; ++y) {
             auto* px = reinterpret_cast<float*>(picture.row(y));
@@ -41,7 +42,8 @@ struct Argb {
     float a, r, g, b;
 };
 inline std::unique_ptr<zt1::image> float_image(std::size_t w, std::size_t h,
-                                               const std::function<Argb(std::size_t, std::size_t)>& colour) {
+                                               const std::function<Argb(std::size_t, std::size_t)>& colour)
+{
     auto picture = std::make_unique<zt1::image>(w, h, zt1::argb_float);
     for (std::size_t y = 0; y < h; ++y)
         for (std::size_t x = 0; x < w; ++x) {
@@ -50,7 +52,8 @@ inline std::unique_ptr<zt1::image> float_image(std::size_t w, std::size_t h,
         }
     return picture;
 }
-inline std::unique_ptr<zt1::image> solid_image(std::size_t w, std::size_t h, Argb colour) {
+inline std::unique_ptr<zt1::image> solid_image(std::size_t w, std::size_t h, Argb colour)
+{
     return float_image(w, h, [colour](std::size_t, std::size_t) { return colour; });
 }
 
@@ -68,7 +71,8 @@ struct PreviewRig {
     zt1::CZTScrollView* scroller = nullptr;
     TestPreview* preview = nullptr;
 
-    explicit PreviewRig(VSTGUI::CRect size = VSTGUI::CRect(0, 0, 1000, 700)) {
+    explicit PreviewRig(VSTGUI::CRect size = VSTGUI::CRect(0, 0, 1000, 700))
+    {
         component->attach_host(host);
         frame = VSTGUI::owned(new VSTGUI::CFrame(VSTGUI::CRect(0, 0, 1100, 760)));
         frame->setBackgroundColor(VSTGUI::CColor(47, 47, 47, 255));
@@ -87,11 +91,13 @@ struct PreviewRig {
     ~PreviewRig() { frame->close(); }
 
     // setImage, then the editor's idle.
-    void show(const zt1::image& picture) {
+    void show(const zt1::image& picture)
+    {
         preview->setImage(picture);
         preview->updateBitmap();
     }
-    void zoomTo(double zoom) {
+    void zoomTo(double zoom)
+    {
         scroller->setZoom(zoom);
         scroller->updateZoom();
     }

@@ -56,7 +56,8 @@ public:
     RecordingDrawContext(VSTGUI::CCoord width, VSTGUI::CCoord height, double scale = 1)
         : CDrawContext(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width * scale),
                                                   static_cast<int>(height * scale)),
-                       scale) {
+                       scale)
+    {
         cairo_surface_destroy(getSurface());  // the base holds its own reference
     }
 
@@ -69,32 +70,39 @@ public:
 
     using CDrawContext::drawString;
     void drawString(const std::string& text, const VSTGUI::CRect& rect, VSTGUI::CHoriTxtAlign align,
-                    bool antialias) override {
+                    bool antialias) override
+    {
         const VSTGUI::CFontDesc* f = getFont();
         texts.push_back({text, rect, align, getFontColor(), f ? f->getName() : "", f ? f->getSize() : 0});
         CDrawContext::drawString(text, rect, align, antialias);
     }
-    void drawLines(const std::vector<std::pair<VSTGUI::CPoint, VSTGUI::CPoint>>& segments) override {
+    void drawLines(const std::vector<std::pair<VSTGUI::CPoint, VSTGUI::CPoint>>& segments) override
+    {
         for (const auto& [a, b] : segments)
             lines.push_back({a, b, getLineWidth(), getFrameColor(), !getLineStyle().dashLengths.empty()});
         CDrawContext::drawLines(segments);
     }
-    void drawEllipse(const VSTGUI::CRect& rect, VSTGUI::CDrawStyle style) override {
-        ellipses.push_back({rect, style, getFillColor(), getFrameColor(), getLineWidth(), getDrawMode().antiAliasing()});
+    void drawEllipse(const VSTGUI::CRect& rect, VSTGUI::CDrawStyle style) override
+    {
+        ellipses.push_back(
+            {rect, style, getFillColor(), getFrameColor(), getLineWidth(), getDrawMode().antiAliasing()});
         CDrawContext::drawEllipse(rect, style);
     }
-    void drawRect(const VSTGUI::CRect& rect, VSTGUI::CDrawStyle style) override {
+    void drawRect(const VSTGUI::CRect& rect, VSTGUI::CDrawStyle style) override
+    {
         rects.push_back({rect, style});
         CDrawContext::drawRect(rect, style);
     }
-    void drawGraphicsPath(VSTGUI::CGraphicsPath* path, PathDrawMode mode) override {
+    void drawGraphicsPath(VSTGUI::CGraphicsPath* path, PathDrawMode mode) override
+    {
         if (path)
             paths.push_back({path->elements(), mode, mode == kPathStroked ? getFrameColor() : getFillColor(),
                              getLineWidth(), getDrawMode().antiAliasing()});
         CDrawContext::drawGraphicsPath(path, mode);
     }
     void drawPlatformBitmap(VSTGUI::IPlatformBitmap* bitmap, const VSTGUI::CRect& dest, const VSTGUI::CPoint& offset,
-                            float alpha) override {
+                            float alpha) override
+    {
         pictures.push_back({bitmap, dest, offset, alpha});
         CDrawContext::drawPlatformBitmap(bitmap, dest, offset, alpha);
     }

@@ -43,7 +43,7 @@ protected:
         std::size_t differing = 0;
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(back) +
-                                                                      y * cairo_image_surface_get_stride(back));
+                                                                     y * cairo_image_surface_get_stride(back));
             for (int x = 0; x < w; ++x)
                 if ((row[x] & 0xFFFFFFu) != (shown[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFFu))
                     ++differing;

@@ -243,7 +243,7 @@ protected:
         cairo_surface_flush(s);
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                                     y * cairo_image_surface_get_stride(s));
+                                                                    y * cairo_image_surface_get_stride(s));
             auto* out = reinterpret_cast<float*>(source->row(std::size_t(y)));
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = in[x];

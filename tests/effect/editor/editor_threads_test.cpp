@@ -25,11 +25,10 @@ class host_thread {
 public:
     explicit host_thread(std::function<void(const std::atomic<bool>& stop)> work)
         : thread([this, work = std::move(work)] {
-              work(stop);
-              finished = true;
-          })
-    {
-    }
+            work(stop);
+            finished = true;
+        })
+    {}
     ~host_thread() { join(); }
     void join()
     {
@@ -77,9 +76,8 @@ struct host_values {
     float last;
 };
 constexpr host_values host_rows[] = {
-    {lumivex::angle_name, 10, 100, 300},    {lumivex::strength_name, 20, 50, 75},
-    {lumivex::hue_name, 20, 80, 150},       {lumivex::chroma_name, 100, 50, 40},
-    {lumivex::luminance_name, 0, 100, 180},
+    {lumivex::angle_name, 10, 100, 300}, {lumivex::strength_name, 20, 50, 75},   {lumivex::hue_name, 20, 80, 150},
+    {lumivex::chroma_name, 100, 50, 40}, {lumivex::luminance_name, 0, 100, 180},
 };
 
 TEST_P(EditorThreads, HostThreadValuesReachTheControlsAtTheNextIdle)

@@ -98,7 +98,7 @@ protected:
         const int h = cairo_image_surface_get_height(back);
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(back) +
-                                                                      y * cairo_image_surface_get_stride(back));
+                                                                     y * cairo_image_surface_get_stride(back));
             p.pixels.insert(p.pixels.end(), row, row + p.width);
         }
         return p;

@@ -155,11 +155,13 @@ protected:
 
 TEST_F(PlainToolbarActions, TicksAndResetsWithoutABypassSwitch)
 {
-    attached.component->strength->set_descriptor([&] {
-        auto d = attached.component->strength->get_descriptor();
-        d.value.f = 80.0f;
-        return d;
-    }(), false);
+    attached.component->strength->set_descriptor(
+        [&] {
+            auto d = attached.component->strength->get_descriptor();
+            d.value.f = 80.0f;
+            return d;
+        }(),
+        false);
     rig->tick();
     rig->click(toolbar->getResetButton());
     EXPECT_EQ(attached.component->strength->get_descriptor().value.f, 50.0f);
@@ -172,9 +174,9 @@ TEST_F(PlainToolbarActions, OnceTheComponentIsGoneEveryHandlerReturnsAtOnce)
     view.reset();
     ASSERT_TRUE(gone.expired());
     rig->type_name("late");
-    for (CView* v : {static_cast<CView*>(toolbar->getSaveButton()), static_cast<CView*>(toolbar->getResetButton()),
-                     static_cast<CView*>(toolbar->getUndoButton()),
-                     static_cast<CView*>(toolbar->getResetAndCloseButton())})
+    for (CView* v :
+         {static_cast<CView*>(toolbar->getSaveButton()), static_cast<CView*>(toolbar->getResetButton()),
+          static_cast<CView*>(toolbar->getUndoButton()), static_cast<CView*>(toolbar->getResetAndCloseButton())})
         rig->click(v);
     rig->tick();
     EXPECT_TRUE(boxes.boxes.empty());

@@ -60,8 +60,8 @@ public:
         frame->setZoom(zoom);
         frame->setBackgroundColor(VSTGUI::CColor(47, 47, 47, 255));
         frame->open(editor_window->get_view_parent());
-        toolbar = VSTGUI::owned(
-            new CZTPluginToolbar(VSTGUI::CRect(0, 0, width, height), frame, component, editor_window));
+        toolbar =
+            VSTGUI::owned(new CZTPluginToolbar(VSTGUI::CRect(0, 0, width, height), frame, component, editor_window));
         // The editor shows the two history buttons right after making the toolbar.
         toolbar->getUndoButton()->setVisible(true);
         toolbar->getRedoButton()->setVisible(true);
@@ -121,10 +121,7 @@ public:
         return false;
     }
     // Types a name into the name field (the text is committed as Enter would).
-    void type_name(const std::string& name)
-    {
-        toolbar->getNameField()->setText(name);
-    }
+    void type_name(const std::string& name) { toolbar->getNameField()->setText(name); }
     std::vector<std::string> menu_titles() const
     {
         std::vector<std::string> titles;

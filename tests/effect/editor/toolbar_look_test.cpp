@@ -9,8 +9,8 @@
 #include "tests/platform/vstgui/pixel_probe.h"
 
 using namespace VSTGUI;
-using zt1::CZTButton;
 using lumivex_test::pixel_at;
+using zt1::CZTButton;
 
 namespace {
 
@@ -62,8 +62,8 @@ TEST_P(ToolbarLook, DrawsBothPanelsAndEveryButton)
     ASSERT_EQ(cairo_image_surface_get_height(s), static_cast<int>(64 * zoom));
     const CColor magenta(255, 0, 255, 255);
     // Both panels are drawn from their prepared backgrounds, never as the marker of an unprepared size.
-    for (const CPoint p : {CPoint(2, 2), CPoint(247, 16), CPoint(491, 30), CPoint(2, 34), CPoint(330, 48),
-                           CPoint(491, 62)}) {
+    for (const CPoint p :
+         {CPoint(2, 2), CPoint(247, 16), CPoint(491, 30), CPoint(2, 34), CPoint(330, 48), CPoint(491, 62)}) {
         EXPECT_NE(at(p.x, p.y), magenta) << p.x << ", " << p.y;
         EXPECT_EQ(at(p.x, p.y).alpha, 255) << p.x << ", " << p.y;
     }

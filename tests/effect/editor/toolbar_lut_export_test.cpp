@@ -75,12 +75,9 @@ TEST_F(ToolbarLutExport, WritesTheFormatThatThePathOrTheChosenTypeNames)
         const char* written;
         bool cube;
     } cases[] = {
-        {"plain", 0, "plain.cube", true},
-        {"plain3", 1, "plain3.3dl", false},
-        {"named.cube", 1, "named.cube", true},
-        {"named.3dl", 0, "named.3dl", false},
-        {"upper.CUBE", 0, "upper.CUBE.cube", true},
-        {"upper.3DL", 1, "upper.3DL.3dl", false},
+        {"plain", 0, "plain.cube", true},           {"plain3", 1, "plain3.3dl", false},
+        {"named.cube", 1, "named.cube", true},      {"named.3dl", 0, "named.3dl", false},
+        {"upper.CUBE", 0, "upper.CUBE.cube", true}, {"upper.3DL", 1, "upper.3DL.3dl", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);

@@ -177,8 +177,8 @@ TEST_F(ToolbarPresets, UnsafeNamesShowAMessageAndWriteNothing)
     save_as("kept");
     const std::string kept = read_text(preset_file("kept"));
     const std::string parent = std::filesystem::path(presets_folder()).parent_path().string();
-    const std::vector<std::string> unsafe = {"../escape", "sub/name", "back\\slash", "..", ".", "tab\tname",
-                                             std::string("nul\0byte", 8), "line\nbreak"};
+    const std::vector<std::string> unsafe = {
+        "../escape", "sub/name", "back\\slash", "..", ".", "tab\tname", std::string("nul\0byte", 8), "line\nbreak"};
     for (const std::string& name : unsafe) {
         boxes.boxes.clear();
         rig->type_name(name);

@@ -16,9 +16,9 @@ effect_module::effect_module(const std::string& path, bool private_copy) : loade
 {
     if (private_copy) {
         static std::atomic<int> counter{0};
-        const fs::path copy = fs::temp_directory_path() /
-                              ("fake_aex_" + std::to_string(::getpid()) + "_" +
-                               std::to_string(counter++) + "_" + fs::path(path).filename().string());
+        const fs::path copy =
+            fs::temp_directory_path() / ("fake_aex_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) +
+                                         "_" + fs::path(path).filename().string());
         std::error_code ec;
         fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
         if (ec) throw std::runtime_error("cannot copy effect module " + path + ": " + ec.message());

@@ -118,8 +118,8 @@ PF_Err fake_aex_host::send(A_long cmd, effect_instance* inst, PF_EffectWorld* ou
     current_out = previous_out;
     log_.add("result", fmt::format("cmd {} instance {} -> {}", cmd, inst ? inst->number : 0, err));
     if (alone_at_start && started_ == ticket && suites_.outstanding() != before)
-        log_.violation(fmt::format("command {} returned with {} suites still acquired", cmd,
-                                   suites_.outstanding() - before));
+        log_.violation(
+            fmt::format("command {} returned with {} suites still acquired", cmd, suites_.outstanding() - before));
     --in_flight_;
     after_command(cmd, inst, err, out);
     std::lock_guard lock(mutex_);
@@ -143,8 +143,7 @@ void fake_aex_host::after_command(A_long cmd, effect_instance* inst, PF_Err err,
             params_declared_ = true;
             declared_num_params_ = out.num_params;
             if (std::size_t(out.num_params) != declared_.size() + 1)
-                log_.violation(fmt::format("num_params {} with {} parameters added", out.num_params,
-                                           declared_.size()));
+                log_.violation(fmt::format("num_params {} with {} parameters added", out.num_params, declared_.size()));
         }
         break;
     case PF_Cmd_SEQUENCE_SETUP:
@@ -257,8 +256,8 @@ effect_instance* fake_aex_host::instance_of(PF_ProgPtr ref, const char* caller)
     return nullptr;
 }
 
-PF_Err fake_aex_host::checkout_param(PF_ProgPtr ref, PF_ParamIndex index, A_long time, A_long step,
-                                     A_u_long scale, PF_ParamDef* param)
+PF_Err fake_aex_host::checkout_param(PF_ProgPtr ref, PF_ParamIndex index, A_long time, A_long step, A_u_long scale,
+                                     PF_ParamDef* param)
 {
     log_.add("checkout_param", fmt::format("index {} time {} step {} scale {}", index, time, step, scale));
     effect_instance* inst = instance_of(ref, "checkout_param");

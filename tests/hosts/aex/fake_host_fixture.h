@@ -16,7 +16,9 @@ inline const char* inverting_effect() { return INVERTING_TEST_EFFECT; }
 inline pixel_world pattern8(int w, int h)
 {
     pixel_world p(w, h, pixel_depth::bits8);
-    p.fill8([](int x, int y) { return PF_Pixel{A_u_char(200 + x % 50), A_u_char(x * 7), A_u_char(y * 11), A_u_char(x * y)}; });
+    p.fill8([](int x, int y) {
+        return PF_Pixel{A_u_char(200 + x % 50), A_u_char(x * 7), A_u_char(y * 11), A_u_char(x * y)};
+    });
     return p;
 }
 
@@ -24,12 +26,16 @@ inline pixel_world pattern16(int w, int h)
 {
     pixel_world p(w, h, pixel_depth::bits16);
     p.fill16([](int x, int y) {
-        return PF_Pixel16{A_u_short(32768 - x), A_u_short(x * 1000), A_u_short(y * 999), A_u_short(x == 0 ? 32768 : x * y)};
+        return PF_Pixel16{A_u_short(32768 - x), A_u_short(x * 1000), A_u_short(y * 999),
+                          A_u_short(x == 0 ? 32768 : x * y)};
     });
     return p;
 }
 
-inline PF_Pixel inverted(PF_Pixel p) { return {p.alpha, A_u_char(255 - p.red), A_u_char(255 - p.green), A_u_char(255 - p.blue)}; }
+inline PF_Pixel inverted(PF_Pixel p)
+{
+    return {p.alpha, A_u_char(255 - p.red), A_u_char(255 - p.green), A_u_char(255 - p.blue)};
+}
 
 inline PF_Pixel16 inverted(PF_Pixel16 p)
 {

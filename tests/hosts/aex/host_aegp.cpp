@@ -116,13 +116,13 @@ A_Err host_aegp::set_stream_value(AEGP_StreamRefH stream, AEGP_StreamValue2* val
     case PF_Param_CHECKBOX: def.u.bd.value = A_long(value->val.one_d); break;
     case PF_Param_POPUP: def.u.pd.value = A_long(value->val.one_d); break;
     case PF_Param_COLOR:
-        def.u.cd.value = {to8(value->val.color.alphaF), to8(value->val.color.redF),
-                          to8(value->val.color.greenF), to8(value->val.color.blueF)};
+        def.u.cd.value = {to8(value->val.color.alphaF), to8(value->val.color.redF), to8(value->val.color.greenF),
+                          to8(value->val.color.blueF)};
         break;
     default: break;
     }
-    log_.add("AEGP_SetStreamValue", fmt::format("instance {} index {} one_d {}", o->instance->number,
-                                                o->index, value->val.one_d));
+    log_.add("AEGP_SetStreamValue",
+             fmt::format("instance {} index {} one_d {}", o->instance->number, o->index, value->val.one_d));
     return 0;
 }
 
@@ -180,8 +180,8 @@ A_Err host_aegp::dispose_render_options(AEGP_LayerRenderOptionsH options)
     return 0;
 }
 
-A_Err host_aegp::render_and_checkout(AEGP_LayerRenderOptionsH options, AEGP_RenderCancelFunc cancel,
-                                     void* refcon, AEGP_FrameReceiptH* receipt)
+A_Err host_aegp::render_and_checkout(AEGP_LayerRenderOptionsH options, AEGP_RenderCancelFunc cancel, void* refcon,
+                                     AEGP_FrameReceiptH* receipt)
 {
     std::lock_guard lock(mutex_);
     if (!receipt) return aegp_error;
@@ -249,7 +249,9 @@ PF_Err host_aegp::convert_working_to_view(AEGP_ItemViewP view, PF_EffectWorld* s
         log_.violation("colour conversion between worlds of another size or depth");
         return PF_Err_BAD_CALLBACK_PARAM;
     }
-    auto row = [](PF_EffectWorld* w, A_long y) { return static_cast<char*>(w->data) + std::ptrdiff_t(y) * w->rowbytes; };
+    auto row = [](PF_EffectWorld* w, A_long y) {
+        return static_cast<char*>(w->data) + std::ptrdiff_t(y) * w->rowbytes;
+    };
     for (A_long y = 0; y < src->height; ++y)
         for (A_long x = 0; x < src->width; ++x) {
             PF_PixelFloat p{};
@@ -266,7 +268,8 @@ PF_Err host_aegp::convert_working_to_view(AEGP_ItemViewP view, PF_EffectWorld* s
             if (dd == pixel_depth::float32)
                 reinterpret_cast<PF_PixelFloat*>(row(dst, y))[x] = p;
             else if (dd == pixel_depth::bits16)
-                reinterpret_cast<PF_Pixel16*>(row(dst, y))[x] = {to16(p.alpha), to16(p.red), to16(p.green), to16(p.blue)};
+                reinterpret_cast<PF_Pixel16*>(row(dst, y))[x] = {to16(p.alpha), to16(p.red), to16(p.green),
+                                                                 to16(p.blue)};
             else
                 reinterpret_cast<PF_Pixel*>(row(dst, y))[x] = {to8(p.alpha), to8(p.red), to8(p.green), to8(p.blue)};
         }

@@ -19,8 +19,7 @@ fake_aex_host& host() { return fake_aex_host::current(); }
 
 // --- PF_InteractCallbacks
 
-PF_Err checkout_param(PF_ProgPtr ref, PF_ParamIndex index, A_long time, A_long step, A_u_long scale,
-                      PF_ParamDef* param)
+PF_Err checkout_param(PF_ProgPtr ref, PF_ParamIndex index, A_long time, A_long step, A_u_long scale, PF_ParamDef* param)
 {
     return host().checkout_param(ref, index, time, step, scale, param);
 }
@@ -45,13 +44,13 @@ PF_Err new_world(PF_ProgPtr, A_long w, A_long h, PF_WorldFlags flags, PF_EffectW
     return host().worlds().new_world(w, h, flags, world);
 }
 PF_Err dispose_world(PF_ProgPtr, PF_EffectWorld* world) { return host().worlds().dispose_world(world); }
-PF_Err iterate(PF_InData* in_data, A_long base, A_long final, PF_EffectWorld* src, const PF_Rect* area,
-               void* refcon, PF_IteratePixel8Func fn, PF_EffectWorld* dst)
+PF_Err iterate(PF_InData* in_data, A_long base, A_long final, PF_EffectWorld* src, const PF_Rect* area, void* refcon,
+               PF_IteratePixel8Func fn, PF_EffectWorld* dst)
 {
     return host().iteration().iterate8(in_data, base, final, src, area, refcon, fn, dst);
 }
-PF_Err iterate16(PF_InData* in_data, A_long base, A_long final, PF_EffectWorld* src, const PF_Rect* area,
-                 void* refcon, PF_IteratePixel16Func fn, PF_EffectWorld* dst)
+PF_Err iterate16(PF_InData* in_data, A_long base, A_long final, PF_EffectWorld* src, const PF_Rect* area, void* refcon,
+                 PF_IteratePixel16Func fn, PF_EffectWorld* dst)
 {
     return host().iteration().iterate16(in_data, base, final, src, area, refcon, fn, dst);
 }
@@ -92,9 +91,9 @@ A_long ansi_strcpy(A_char* dest, const A_char* src)
     return A_long(std::strlen(dest));
 }
 
-PF_UtilCallbacks util_table{new_world,     dispose_world, iterate,       iterate16,   new_handle,
-                            lock_handle,   unlock_handle, dispose_handle, handle_size, resize_handle,
-                            platform_data, {ansi_sprintf, ansi_strcpy}};
+PF_UtilCallbacks util_table{new_world,   dispose_world, iterate,       iterate16,
+                            new_handle,  lock_handle,   unlock_handle, dispose_handle,
+                            handle_size, resize_handle, platform_data, {ansi_sprintf, ansi_strcpy}};
 
 // --- suites
 
@@ -102,7 +101,9 @@ const PF_ANSISuite1 ansi_suite{ansi_sprintf, ansi_strcpy};
 const PF_HandleSuite2 handle_suite{new_handle, lock_handle, unlock_handle, dispose_handle, handle_size, resize_handle};
 
 const PF_ColorSettingsSuite3 color_settings_suite{
-    [](AEGP_ItemViewP v, PF_EffectWorld* s, PF_EffectWorld* d) { return host().aegp().convert_working_to_view(v, s, d); },
+    [](AEGP_ItemViewP v, PF_EffectWorld* s, PF_EffectWorld* d) {
+        return host().aegp().convert_working_to_view(v, s, d);
+    },
     [](AEGP_ItemViewP v, A_Boolean* has) { return host().aegp().view_has_transform(v, has); }};
 
 const PF_ParamUtilsSuite3 param_utils_suite{
@@ -112,7 +113,9 @@ const PF_EffectUISuite1 effect_ui_suite{
     [](PF_ProgPtr ref, const A_char* name) { return host().set_options_button_name(ref, name); }};
 
 const AEGP_WorldSuite3 world_suite{
-    [](AEGP_PluginID, AEGP_WorldType t, A_long w, A_long h, AEGP_WorldH* out) { return host().worlds().aegp_new(t, w, h, out); },
+    [](AEGP_PluginID, AEGP_WorldType t, A_long w, A_long h, AEGP_WorldH* out) {
+        return host().worlds().aegp_new(t, w, h, out);
+    },
     [](AEGP_WorldH w) { return host().worlds().aegp_dispose(w); },
     [](AEGP_WorldH w, AEGP_WorldType* t) { return host().worlds().aegp_type(w, t); },
     [](AEGP_WorldH w, A_long* x, A_long* y) { return host().worlds().aegp_size(w, x, y); },
@@ -130,7 +133,9 @@ const AEGP_ItemSuite13 item_suite{
     [](AEGP_ItemH item, AEGP_ItemViewP* view) { return host().aegp().item_mru_view(item, view); }};
 
 const AEGP_LayerRenderOptionsSuite2 render_options_suite{
-    [](AEGP_PluginID, AEGP_EffectRefH e, AEGP_LayerRenderOptionsH* o) { return host().aegp().new_render_options(e, o); },
+    [](AEGP_PluginID, AEGP_EffectRefH e, AEGP_LayerRenderOptionsH* o) {
+        return host().aegp().new_render_options(e, o);
+    },
     [](AEGP_LayerRenderOptionsH o) { return host().aegp().dispose_render_options(o); }};
 
 const AEGP_RenderSuite render_suite{

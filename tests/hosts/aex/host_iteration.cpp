@@ -39,8 +39,7 @@ Pixel source_pixel(PF_EffectWorld* src, pixel_depth src_depth, A_long x, A_long 
 
 template <class Pixel, class Fn>
 PF_Err host_iteration::run(int bits, PF_InData* in_data, A_long progress_base, A_long progress_final,
-                           PF_EffectWorld* src, const PF_Rect* area, void* refcon, Fn pix_fn,
-                           PF_EffectWorld* dst)
+                           PF_EffectWorld* src, const PF_Rect* area, void* refcon, Fn pix_fn, PF_EffectWorld* dst)
 {
     iterate_call call{bits, progress_base, progress_final, area == nullptr, refcon};
     if (src) call.src_width = src->width, call.src_height = src->height;
@@ -48,8 +47,7 @@ PF_Err host_iteration::run(int bits, PF_InData* in_data, A_long progress_base, A
     auto finish = [&](PF_Err err) {
         call.result = err;
         log_.add(bits == 8 ? "iterate" : "iterate16",
-                 fmt::format("progress {}..{} {} -> {}", progress_base, progress_final,
-                             area ? "area" : "whole", err));
+                 fmt::format("progress {}..{} {} -> {}", progress_base, progress_final, area ? "area" : "whole", err));
         std::lock_guard lock(mutex_);
         calls_.push_back(call);
         return err;
@@ -108,16 +106,14 @@ PF_Err host_iteration::run(int bits, PF_InData* in_data, A_long progress_base, A
     return finish(result.load());
 }
 
-PF_Err host_iteration::iterate8(PF_InData* in_data, A_long progress_base, A_long progress_final,
-                                PF_EffectWorld* src, const PF_Rect* area, void* refcon,
-                                PF_IteratePixel8Func pix_fn, PF_EffectWorld* dst)
+PF_Err host_iteration::iterate8(PF_InData* in_data, A_long progress_base, A_long progress_final, PF_EffectWorld* src,
+                                const PF_Rect* area, void* refcon, PF_IteratePixel8Func pix_fn, PF_EffectWorld* dst)
 {
     return run<PF_Pixel>(8, in_data, progress_base, progress_final, src, area, refcon, pix_fn, dst);
 }
 
-PF_Err host_iteration::iterate16(PF_InData* in_data, A_long progress_base, A_long progress_final,
-                                 PF_EffectWorld* src, const PF_Rect* area, void* refcon,
-                                 PF_IteratePixel16Func pix_fn, PF_EffectWorld* dst)
+PF_Err host_iteration::iterate16(PF_InData* in_data, A_long progress_base, A_long progress_final, PF_EffectWorld* src,
+                                 const PF_Rect* area, void* refcon, PF_IteratePixel16Func pix_fn, PF_EffectWorld* dst)
 {
     return run<PF_Pixel16>(16, in_data, progress_base, progress_final, src, area, refcon, pix_fn, dst);
 }

@@ -6,8 +6,7 @@ namespace zt1::fake_aex {
 
 command_failed::command_failed(A_long c, PF_Err e)
     : std::runtime_error(fmt::format("command {} failed with {}", c, e)), cmd(c), err(e)
-{
-}
+{}
 
 namespace {
 
@@ -24,8 +23,7 @@ void set_up_module(fake_aex_host& host)
 
 void update_ui_if_asked(fake_aex_host& host, effect_instance& inst)
 {
-    if (host.global_setup_out().out_flags & PF_OutFlag_SEND_UPDATE_PARAMS_UI)
-        host.send(PF_Cmd_UPDATE_PARAMS_UI, &inst);
+    if (host.global_setup_out().out_flags & PF_OutFlag_SEND_UPDATE_PARAMS_UI) host.send(PF_Cmd_UPDATE_PARAMS_UI, &inst);
 }
 
 }  // namespace

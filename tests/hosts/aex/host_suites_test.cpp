@@ -45,11 +45,21 @@ TEST(HostSuites, SuitesAreFoundByNameAndVersion)
         const char* name;
         A_long version;
     };
-    for (const Named n : {Named{kPFANSISuite, 1}, {kPFHandleSuite, 2}, {kPFColorSettingsSuite, 3},
-                          {kPFParamUtilsSuite, 3}, {kPFEffectUISuite, 1}, {kAEGPWorldSuite, 3},
-                          {kAEGPPFInterfaceSuite, 1}, {kAEGPItemSuite, 13}, {kAEGPLayerRenderOptionsSuite, 2},
-                          {kAEGPRenderSuite, 5}, {kAEGPRenderSuite, 8}, {kAEGPStreamSuite, 7},
-                          {kAEGPStreamSuite, 9}, {kAEGPDynamicStreamSuite, 5}, {kAEGPEffectSuite, 1},
+    for (const Named n : {Named{kPFANSISuite, 1},
+                          {kPFHandleSuite, 2},
+                          {kPFColorSettingsSuite, 3},
+                          {kPFParamUtilsSuite, 3},
+                          {kPFEffectUISuite, 1},
+                          {kAEGPWorldSuite, 3},
+                          {kAEGPPFInterfaceSuite, 1},
+                          {kAEGPItemSuite, 13},
+                          {kAEGPLayerRenderOptionsSuite, 2},
+                          {kAEGPRenderSuite, 5},
+                          {kAEGPRenderSuite, 8},
+                          {kAEGPStreamSuite, 7},
+                          {kAEGPStreamSuite, 9},
+                          {kAEGPDynamicStreamSuite, 5},
+                          {kAEGPEffectSuite, 1},
                           {kAEGPEffectSuite, 2}}) {
         suite = nullptr;
         EXPECT_EQ(sp->AcquireSuite(n.name, n.version, &suite), kSPNoError) << n.name << " v" << n.version;

@@ -18,8 +18,7 @@ int pixel_size(pixel_depth d)
     return 4;
 }
 
-pixel_world::pixel_world(int width, int height, pixel_depth depth)
-    : width_(width), height_(height), depth_(depth)
+pixel_world::pixel_world(int width, int height, pixel_depth depth) : width_(width), height_(height), depth_(depth)
 {
     if (width < 0 || height < 0) throw std::invalid_argument("negative world size");
     rowbytes_ = width * pixel_size(depth) + row_padding_bytes;
@@ -63,8 +62,8 @@ bool operator==(const pixel_world& a, const pixel_world& b)
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.depth_ != b.depth_) return false;
     const std::size_t row = std::size_t(a.width_) * pixel_size(a.depth_);
     for (int y = 0; y < a.height_; ++y)
-        if (std::memcmp(a.bytes_.data() + std::size_t(y) * a.rowbytes_,
-                        b.bytes_.data() + std::size_t(y) * b.rowbytes_, row) != 0)
+        if (std::memcmp(a.bytes_.data() + std::size_t(y) * a.rowbytes_, b.bytes_.data() + std::size_t(y) * b.rowbytes_,
+                        row) != 0)
             return false;
     return true;
 }

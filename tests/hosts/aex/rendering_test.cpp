@@ -14,7 +14,8 @@ TEST(HostRendering, EightBitFramesRunThePixelFunctionOncePerPixel)
     ASSERT_EQ(r.render, PF_Err_NONE);
     ASSERT_EQ(r.setdown, PF_Err_NONE);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) ASSERT_TRUE(same(r.output.at8(x, y), inverted(inst.input.at8(x, y)))) << x << "," << y;
+        for (int x = 0; x < 7; ++x)
+            ASSERT_TRUE(same(r.output.at8(x, y), inverted(inst.input.at8(x, y)))) << x << "," << y;
     EXPECT_EQ(host.iteration().pixels_called(), 35u);
     const auto calls = host.iteration().calls();
     ASSERT_EQ(calls.size(), 1u);

@@ -52,8 +52,7 @@ inline bool window_gone(const process_window& window, std::chrono::milliseconds 
 
 // Waits until the window shows more than one colour: mapped windows are
 // black until their first frame is drawn.
-inline bool wait_until_drawn(const process_window& window,
-                             std::chrono::milliseconds timeout = std::chrono::seconds(20))
+inline bool wait_until_drawn(const process_window& window, std::chrono::milliseconds timeout = std::chrono::seconds(20))
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     std::vector<std::uint32_t> pixels;

@@ -64,16 +64,18 @@ TEST_F(PluginDialogs, PhotoshopMenuRunShowsTheEditorAndFiltersWithTheEdit)
 {
     photoshop ps;
     std::uint32_t shown = 0;
-    const std::int16_t result = ps.with_editor([&] { return ps.host.menu_run(); }, [&](const process_window& editor) {
-        const std::uint32_t first = wait_for_preview(editor);
-        EXPECT_LT(cpu_seconds_while_idle(), 0.3) << "the open editor waits for events";
-        expect_shown(first, document(), 32, 24);
-        edit_strength(editor);
-        shown = wait_for_change(editor, editor_points(editor).preview_centre(), first);
-        EXPECT_NE(shown, first) << "the preview follows the edit";
-        keep_screenshot(editor, "dialog_photoshop");
-        win32::test::user_close(editor.handle);
-    });
+    const std::int16_t result =
+        ps.with_editor([&] { return ps.host.menu_run(); },
+                       [&](const process_window& editor) {
+                           const std::uint32_t first = wait_for_preview(editor);
+                           EXPECT_LT(cpu_seconds_while_idle(), 0.3) << "the open editor waits for events";
+                           expect_shown(first, document(), 32, 24);
+                           edit_strength(editor);
+                           shown = wait_for_change(editor, editor_points(editor).preview_centre(), first);
+                           EXPECT_NE(shown, first) << "the preview follows the edit";
+                           keep_screenshot(editor, "dialog_photoshop");
+                           win32::test::user_close(editor.handle);
+                       });
     EXPECT_EQ(result, noErr);
     // The document is filtered as the preview showed it, and the edit is recorded.
     expect_shown(shown, ps.host.document(), 32, 24);
@@ -81,12 +83,11 @@ TEST_F(PluginDialogs, PhotoshopMenuRunShowsTheEditorAndFiltersWithTheEdit)
 
     // The recorded step played back with its dialog opens the editor on the edit.
     ps.host.set_document(document());
-    const std::int16_t replayed =
-        ps.with_editor([&] { return ps.host.replay(*ps.host.recorded_action(), true); },
-                       [&](const process_window& editor) {
-                           EXPECT_EQ(wait_for_preview(editor), shown);
-                           win32::test::user_close(editor.handle);
-                       });
+    const std::int16_t replayed = ps.with_editor([&] { return ps.host.replay(*ps.host.recorded_action(), true); },
+                                                 [&](const process_window& editor) {
+                                                     EXPECT_EQ(wait_for_preview(editor), shown);
+                                                     win32::test::user_close(editor.handle);
+                                                 });
     EXPECT_EQ(replayed, noErr);
     expect_shown(shown, ps.host.document(), 32, 24);
 }
@@ -94,13 +95,15 @@ TEST_F(PluginDialogs, PhotoshopMenuRunShowsTheEditorAndFiltersWithTheEdit)
 TEST_F(PluginDialogs, PhotoshopResetAndCloseCancelsAndLeavesTheDocument)
 {
     photoshop ps;
-    const std::int16_t result = ps.with_editor([&] { return ps.host.menu_run(); }, [&](const process_window& editor) {
-        const std::uint32_t first = wait_for_preview(editor);
-        edit_strength(editor);
-        EXPECT_NE(wait_for_change(editor, editor_points(editor).preview_centre(), first), first);
-        click(editor, editor_points(editor).reset_and_close());
-        EXPECT_TRUE(window_gone(editor)) << "reset-and-close closes the editor";
-    });
+    const std::int16_t result =
+        ps.with_editor([&] { return ps.host.menu_run(); },
+                       [&](const process_window& editor) {
+                           const std::uint32_t first = wait_for_preview(editor);
+                           edit_strength(editor);
+                           EXPECT_NE(wait_for_change(editor, editor_points(editor).preview_centre(), first), first);
+                           click(editor, editor_points(editor).reset_and_close());
+                           EXPECT_TRUE(window_gone(editor)) << "reset-and-close closes the editor";
+                       });
     EXPECT_EQ(result, userCanceledErr);
     const test::ps_document original = document();
     for (std::size_t c = 0; c < 3; ++c)

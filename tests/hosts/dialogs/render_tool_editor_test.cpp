@@ -43,9 +43,8 @@ TEST_F(PluginDialogs, TheRenderToolOpensTheEditorAndWritesTheEdit)
     test::command_result result{-1, {}};
     std::thread tool([&] {
         result = test::run_command(std::string("LSAN_OPTIONS=suppressions=") + LUMIVEX_FONTCONFIG_SUPPRESSIONS + " " +
-                                   LUMIVEX_RENDER_TOOL + " --plugin " + LUMIVEX_OFX_BUNDLE +
-                                   " --input " + (folder / "in.png") + " --output " + (folder / "out.png") +
-                                   " --editor");
+                                   LUMIVEX_RENDER_TOOL + " --plugin " + LUMIVEX_OFX_BUNDLE + " --input " +
+                                   (folder / "in.png") + " --output " + (folder / "out.png") + " --editor");
     });
     auto editor = wait_for_tool_editor();
     std::uint32_t shown = 0;

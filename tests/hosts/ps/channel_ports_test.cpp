@@ -52,8 +52,8 @@ TEST_P(PsFakeHostChannelPorts, FilterReadsAndWritesEveryChannelThroughThePorts)
 }
 
 INSTANTIATE_TEST_SUITE_P(DepthsAndSelections, PsFakeHostChannelPorts,
-                         ::testing::Values(ports_case{8, 0}, ports_case{8, 8}, ports_case{16, 0},
-                                           ports_case{16, 8}, ports_case{16, 16}),
+                         ::testing::Values(ports_case{8, 0}, ports_case{8, 8}, ports_case{16, 0}, ports_case{16, 8},
+                                           ports_case{16, 16}),
                          [](const ::testing::TestParamInfo<ports_case>& info) {
                              const ports_case& pc = info.param;
                              return "Depth" + std::to_string(pc.depth) +
@@ -119,8 +119,7 @@ TEST_F(PsFakeHostChannelPortsSuite, ReadsIntoInterleavedPaddedMemory)
     }
     for (std::int32_t y = 0; y < 2; ++y) {
         for (std::int32_t x = 0; x < 3; ++x)
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(rgb[y * 16 + x * 3 + k], 100 * k + 10 * (y + 1) + (x + 1));
+            for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(rgb[y * 16 + x * 3 + k], 100 * k + 10 * (y + 1) + (x + 1));
         EXPECT_EQ(rgb[y * 16 + 9], 0xEE);  // padding untouched
     }
 }
@@ -150,9 +149,15 @@ TEST_F(PsFakeHostChannelPortsSuite, RefusesBadRequestsWithoutTouchingMemory)
     const bad_case cases[] = {
         {"rectangle past the bounds", red->port, {0, 0, 4, 4}, good, paramErr},
         {"empty rectangle", red->port, {1, 1, 1, 3}, good, paramErr},
-        {"16-bit memory for an 8-bit channel", red->port, {0, 0, 1, 1}, {buffer.data(), 32, 16, 0, 16},
+        {"16-bit memory for an 8-bit channel",
+         red->port,
+         {0, 0, 1, 1},
+         {buffer.data(), 32, 16, 0, 16},
          errUnsupportedDepth},
-        {"rows shorter than the rectangle", red->port, {0, 0, 2, 4}, {buffer.data(), 16, 8, 0, 8},
+        {"rows shorter than the rectangle",
+         red->port,
+         {0, 0, 2, 4},
+         {buffer.data(), 16, 8, 0, 8},
          errUnsupportedRowBits},
         {"bit offset", red->port, {0, 0, 1, 1}, {buffer.data(), 32, 8, 3, 8}, errUnsupportedBitOffset},
         {"null memory", red->port, {0, 0, 1, 1}, {nullptr, 32, 8, 0, 8}, paramErr},

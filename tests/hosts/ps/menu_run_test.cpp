@@ -21,8 +21,7 @@ TEST(PsFakeHostMenuRun, CallsParametersPrepareStartFinishInOrder)
     EXPECT_EQ(invert_runs(), 1);
     // One progress report per channel.
     EXPECT_EQ(host->state().progress.size(), 3u);
-    for (const auto& [name, balance] : host->state().suite_balance)
-        EXPECT_EQ(balance, 0) << name;
+    for (const auto& [name, balance] : host->state().suite_balance) EXPECT_EQ(balance, 0) << name;
     EXPECT_TRUE(host->misuse().empty()) << host->log().text();
 }
 

@@ -32,8 +32,7 @@ TEST(PsFakeHostMissingSuites, OptionalSuitesMissingLeaveTheRegistryAlone)
         host->remove_suite(suite);
         EXPECT_EQ(host->menu_run(), noErr) << suite;
         EXPECT_EQ(host->registry().size(), 0u) << suite;
-        for (const auto& [name, balance] : host->state().suite_balance)
-            EXPECT_EQ(balance, 0) << name;
+        for (const auto& [name, balance] : host->state().suite_balance) EXPECT_EQ(balance, 0) << name;
     }
 }
 

@@ -23,8 +23,7 @@ SPErr make(PIActionDescriptor* descriptor)
 {
     ps_host_state& state = ps_fake_host::active().state();
     state.log.add("Make");
-    if (!descriptor)
-        return kSPBadParameterError;
+    if (!descriptor) return kSPBadParameterError;
     auto d = std::make_unique<ActionDescriptor>();
     *descriptor = d.get();
     state.action_descriptors.emplace(d.get(), std::move(d));
@@ -35,8 +34,7 @@ SPErr free_descriptor(PIActionDescriptor descriptor)
 {
     ps_host_state& state = ps_fake_host::active().state();
     state.log.add("Free");
-    if (!find(state, descriptor, "Free"))
-        return kSPBadParameterError;
+    if (!find(state, descriptor, "Free")) return kSPBadParameterError;
     state.action_descriptors.erase(descriptor);
     return kSPNoError;
 }
@@ -45,8 +43,7 @@ SPErr has_key(PIActionDescriptor descriptor, DescriptorKeyID key, Boolean* answe
 {
     ps_host_state& state = ps_fake_host::active().state();
     ActionDescriptor* d = find(state, descriptor, "HasKey");
-    if (!d || !answer)
-        return kSPBadParameterError;
+    if (!d || !answer) return kSPBadParameterError;
     *answer = d->descriptor.find(key) != nullptr;
     return kSPNoError;
 }
@@ -56,8 +53,7 @@ SPErr put_data(PIActionDescriptor descriptor, DescriptorKeyID key, std::int32_t 
     ps_host_state& state = ps_fake_host::active().state();
     state.log.add("PutData " + ps_code_text(key) + " " + std::to_string(length));
     ActionDescriptor* d = find(state, descriptor, "PutData");
-    if (!d || length < 0 || (length > 0 && !value))
-        return kSPBadParameterError;
+    if (!d || length < 0 || (length > 0 && !value)) return kSPBadParameterError;
     const auto* bytes = static_cast<const std::uint8_t*>(value);
     d->descriptor.put(key, ps_descriptor_value::of_data(std::vector<std::uint8_t>(bytes, bytes + length)));
     return kSPNoError;
@@ -81,8 +77,7 @@ SPErr get_data_length(PIActionDescriptor descriptor, DescriptorKeyID key, std::i
     ps_host_state& state = ps_fake_host::active().state();
     SPErr status;
     const ps_descriptor_value* v = find_data(state, descriptor, key, "GetDataLength", status);
-    if (v && length)
-        *length = static_cast<std::int32_t>(v->bytes.size());
+    if (v && length) *length = static_cast<std::int32_t>(v->bytes.size());
     state.log.add("GetDataLength " + ps_code_text(key) + " -> " + std::to_string(status));
     return length ? status : kSPBadParameterError;
 }
@@ -106,9 +101,6 @@ PSActionDescriptorProcs suite{make, free_descriptor, has_key, put_data, get_data
 
 }  // namespace
 
-const PSActionDescriptorProcs* ps_fake_action_descriptor_suite()
-{
-    return &suite;
-}
+const PSActionDescriptorProcs* ps_fake_action_descriptor_suite() { return &suite; }
 
 }  // namespace zt1::test

@@ -16,14 +16,12 @@ SPErr acquire_suite(const char* name, std::int32_t version, const void** suite)
         return kSPBadParameterError;
     }
     const void* found = nullptr;
-    if (!state.missing_suites.count(name))
-        found = ps_fake_suite(name, version);
+    if (!state.missing_suites.count(name)) found = ps_fake_suite(name, version);
     *suite = found;
     const SPErr status = found ? kSPNoError : kSPSuiteNotFoundError;
     state.log.add("AcquireSuite " + std::string(name) + " " + std::to_string(version) + " -> " +
                   std::to_string(status));
-    if (found)
-        ++state.suite_balance[name];
+    if (found) ++state.suite_balance[name];
     return status;
 }
 
@@ -48,21 +46,14 @@ SPBasicSuite basic_suite{acquire_suite, release_suite};
 
 }  // namespace
 
-SPBasicSuite* ps_fake_basic_suite()
-{
-    return &basic_suite;
-}
+SPBasicSuite* ps_fake_basic_suite() { return &basic_suite; }
 
 const void* ps_fake_suite(const std::string& name, std::int32_t version)
 {
-    if (name == kPSChannelPortsSuite && version == kPSChannelPortsSuiteVersion3)
-        return ps_fake_channel_ports_suite();
-    if (name == kPSBufferSuite && version == kPSBufferSuiteVersion2)
-        return ps_fake_buffer_suite();
-    if (name == kPSPropertySuite && version == kPSPropertySuiteVersion1)
-        return ps_fake_property_suite();
-    if (name == kPSColorSpaceSuite && version == kPSColorSpaceSuiteVersion1)
-        return ps_fake_color_space_suite();
+    if (name == kPSChannelPortsSuite && version == kPSChannelPortsSuiteVersion3) return ps_fake_channel_ports_suite();
+    if (name == kPSBufferSuite && version == kPSBufferSuiteVersion2) return ps_fake_buffer_suite();
+    if (name == kPSPropertySuite && version == kPSPropertySuiteVersion1) return ps_fake_property_suite();
+    if (name == kPSColorSpaceSuite && version == kPSColorSpaceSuiteVersion1) return ps_fake_color_space_suite();
     if (name == kPSDescriptorRegistrySuite && version == kPSDescriptorRegistrySuiteVersion)
         return ps_fake_descriptor_registry_suite();
     if (name == kPSActionDescriptorSuite && version == kPSActionDescriptorSuiteVersion)

@@ -17,31 +17,24 @@ std::string rect_text(const VRect& r)
 PIChannelPortDesc* find_port(ps_host_state& state, PIChannelPort port, const char* call)
 {
     PIChannelPortDesc* p = state.binding.port(port);
-    if (!p)
-        state.report_misuse(std::string(call) + " with a port the host never gave");
+    if (!p) state.report_misuse(std::string(call) + " with a port the host never gave");
     return p;
 }
 
 bool inside(const VRect& r, std::int32_t width, std::int32_t height)
 {
-    return r.top >= 0 && r.left >= 0 && r.bottom <= height && r.right <= width && r.top < r.bottom &&
-           r.left < r.right;
+    return r.top >= 0 && r.left >= 0 && r.bottom <= height && r.right <= width && r.top < r.bottom && r.left < r.right;
 }
 
 // The layout check shared by reads and writes.
 SPErr check_memory(const PixelMemoryDesc* memory, const VRect& rect, std::int32_t depth)
 {
-    if (!memory || !memory->data)
-        return paramErr;
-    if (memory->depth != depth)
-        return errUnsupportedDepth;
-    if (memory->bitOffset != 0)
-        return errUnsupportedBitOffset;
-    if (memory->colBits < depth || memory->colBits % 8 != 0)
-        return errUnsupportedColBits;
+    if (!memory || !memory->data) return paramErr;
+    if (memory->depth != depth) return errUnsupportedDepth;
+    if (memory->bitOffset != 0) return errUnsupportedBitOffset;
+    if (memory->colBits < depth || memory->colBits % 8 != 0) return errUnsupportedColBits;
     const std::int64_t width = rect.right - rect.left;
-    if (memory->rowBits % 8 != 0 || memory->rowBits < memory->colBits * width)
-        return errUnsupportedRowBits;
+    if (memory->rowBits % 8 != 0 || memory->rowBits < memory->colBits * width) return errUnsupportedRowBits;
     return noErr;
 }
 
@@ -64,8 +57,7 @@ void store(const PixelMemoryDesc* memory, std::int32_t x, std::int32_t y, std::u
 std::uint16_t load(const PixelMemoryDesc* memory, std::int32_t x, std::int32_t y)
 {
     const unsigned char* p = sample_at(memory, x, y);
-    if (memory->depth == 8)
-        return *p;
+    if (memory->depth == 8) return *p;
     std::uint16_t value;
     std::memcpy(&value, p, sizeof value);
     return value;
@@ -87,15 +79,9 @@ SPErr can_access(PIChannelPort port, Boolean* answer, bool write)
     return status;
 }
 
-SPErr can_read(PIChannelPort port, Boolean* canRead)
-{
-    return can_access(port, canRead, false);
-}
+SPErr can_read(PIChannelPort port, Boolean* canRead) { return can_access(port, canRead, false); }
 
-SPErr can_write(PIChannelPort port, Boolean* canWrite)
-{
-    return can_access(port, canWrite, true);
-}
+SPErr can_write(PIChannelPort port, Boolean* canWrite) { return can_access(port, canWrite, true); }
 
 SPErr read_pixels_from_level(PIChannelPort port, std::int32_t level, VRect* rect, const PixelMemoryDesc* memory)
 {
@@ -150,8 +136,7 @@ SPErr read_scaled_pixels(PIChannelPort port, VRect* rect, const PSScaling* scali
     }
     state.log.add("ReadScaledPixels " + (p ? p->channel->name : std::string("?")) + " " +
                   (rect ? rect_text(*rect) : std::string("null")) + " from " +
-                  (scaling ? rect_text(scaling->sourceRect) : std::string("null")) + " -> " +
-                  std::to_string(status));
+                  (scaling ? rect_text(scaling->sourceRect) : std::string("null")) + " -> " + std::to_string(status));
     return status;
 }
 
@@ -176,14 +161,10 @@ SPErr write_pixels_to_base_level(PIChannelPort port, VRect* rect, const PixelMem
     return status;
 }
 
-PSChannelPortsSuite1 suite{can_read, can_write, read_pixels_from_level, write_pixels_to_base_level,
-                           read_scaled_pixels};
+PSChannelPortsSuite1 suite{can_read, can_write, read_pixels_from_level, write_pixels_to_base_level, read_scaled_pixels};
 
 }  // namespace
 
-const PSChannelPortsSuite1* ps_fake_channel_ports_suite()
-{
-    return &suite;
-}
+const PSChannelPortsSuite1* ps_fake_channel_ports_suite() { return &suite; }
 
 }  // namespace zt1::test

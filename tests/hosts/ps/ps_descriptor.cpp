@@ -72,21 +72,14 @@ ps_descriptor_value ps_descriptor_value::of_data(std::vector<std::uint8_t> data)
 
 bool ps_descriptor_value::operator==(const ps_descriptor_value& other) const
 {
-    if (type != other.type)
-        return false;
+    if (type != other.type) return false;
     switch (type) {
-    case typeInteger:
-        return integer == other.integer;
-    case typeFloat:
-        return number == other.number;
-    case typeBoolean:
-        return boolean == other.boolean;
-    case typeEnumerated:
-        return enum_type == other.enum_type && enum_value == other.enum_value;
-    case typeObject:
-        return object_class == other.object_class && object && other.object && *object == *other.object;
-    default:
-        return bytes == other.bytes;
+    case typeInteger: return integer == other.integer;
+    case typeFloat: return number == other.number;
+    case typeBoolean: return boolean == other.boolean;
+    case typeEnumerated: return enum_type == other.enum_type && enum_value == other.enum_value;
+    case typeObject: return object_class == other.object_class && object && other.object && *object == *other.object;
+    default: return bytes == other.bytes;
     }
 }
 
@@ -105,8 +98,7 @@ ps_descriptor& ps_descriptor::put(std::uint32_t key, ps_descriptor_value value)
 bool ps_descriptor::erase(std::uint32_t key)
 {
     const auto it = std::find_if(items_.begin(), items_.end(), [&](const item& i) { return i.key == key; });
-    if (it == items_.end())
-        return false;
+    if (it == items_.end()) return false;
     items_.erase(it);
     return true;
 }
@@ -114,16 +106,14 @@ bool ps_descriptor::erase(std::uint32_t key)
 const ps_descriptor_value* ps_descriptor::find(std::uint32_t key) const
 {
     for (const item& i : items_)
-        if (i.key == key)
-            return &i.value;
+        if (i.key == key) return &i.value;
     return nullptr;
 }
 
 std::vector<std::uint32_t> ps_descriptor::keys() const
 {
     std::vector<std::uint32_t> keys;
-    for (const item& i : items_)
-        keys.push_back(i.key);
+    for (const item& i : items_) keys.push_back(i.key);
     return keys;
 }
 

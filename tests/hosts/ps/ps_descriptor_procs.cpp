@@ -11,10 +11,7 @@
 namespace zt1::test {
 namespace {
 
-ps_host_state& host_state()
-{
-    return ps_fake_host::active().state();
-}
+ps_host_state& host_state() { return ps_fake_host::active().state(); }
 
 PIOpaqueReadDescriptor* reader(PIReadDescriptor token, const char* call)
 {
@@ -44,14 +41,12 @@ PIReadDescriptor open_read(PIDescriptorHandle descriptor, DescriptorKeyIDArray k
     const ps_descriptor* d = state.handles.descriptor(descriptor);
     state.log.add(std::string("openReadDescriptorProc") + (d ? "" : " (no descriptor)"));
     if (!d) {
-        if (descriptor)
-            state.report_misuse("openReadDescriptorProc with a handle that holds no descriptor");
+        if (descriptor) state.report_misuse("openReadDescriptorProc with a handle that holds no descriptor");
         return nullptr;
     }
     auto token = std::make_unique<PIOpaqueReadDescriptor>();
     token->descriptor = *d;
-    for (DescriptorKeyID* k = keys; k && *k != 0; ++k)
-        token->expected.push_back(*k);
+    for (DescriptorKeyID* k = keys; k && *k != 0; ++k) token->expected.push_back(*k);
     PIReadDescriptor t = reinterpret_cast<PIReadDescriptor>(token.get());
     state.read_tokens.emplace(t, std::move(token));
     return t;
@@ -73,8 +68,7 @@ OSErr close_read(PIReadDescriptor token)
 Boolean get_key(PIReadDescriptor token, DescriptorKeyID* key, DescriptorTypeID* type, std::int32_t* flags)
 {
     PIOpaqueReadDescriptor* r = reader(token, "getKeyProc");
-    if (!r || !key)
-        return false;
+    if (!r || !key) return false;
     const auto& items = r->descriptor.items();
     if (r->next >= items.size()) {
         r->current = nullptr;
@@ -83,10 +77,8 @@ Boolean get_key(PIReadDescriptor token, DescriptorKeyID* key, DescriptorTypeID* 
     const ps_descriptor::item& item = items[r->next++];
     r->current = &item.value;
     *key = item.key;
-    if (type)
-        *type = item.value.type;
-    if (flags)
-        *flags = 0;
+    if (type) *type = item.value.type;
+    if (flags) *flags = 0;
     r->expected.erase(std::remove(r->expected.begin(), r->expected.end(), item.key), r->expected.end());
     host_state().log.add("getKeyProc " + ps_code_text(item.key));
     return true;
@@ -105,8 +97,7 @@ const ps_descriptor_value* current(PIReadDescriptor token, std::uint32_t type, c
         status = errMissingParameter;
     else if (r->current->type != type)
         status = errCoercionFailed;
-    if (status != noErr && r->error == noErr)
-        r->error = status;
+    if (status != noErr && r->error == noErr) r->error = status;
     host_state().log.add(std::string(call) + " -> " + std::to_string(status));
     return status == noErr ? r->current : nullptr;
 }
@@ -115,8 +106,7 @@ OSErr get_integer(PIReadDescriptor token, std::int32_t* value)
 {
     OSErr status;
     const ps_descriptor_value* v = current(token, typeInteger, "getIntegerProc", status);
-    if (v && value)
-        *value = v->integer;
+    if (v && value) *value = v->integer;
     return status;
 }
 
@@ -124,8 +114,7 @@ OSErr get_float(PIReadDescriptor token, double* value)
 {
     OSErr status;
     const ps_descriptor_value* v = current(token, typeFloat, "getFloatProc", status);
-    if (v && value)
-        *value = v->number;
+    if (v && value) *value = v->number;
     return status;
 }
 
@@ -133,8 +122,7 @@ OSErr get_boolean(PIReadDescriptor token, Boolean* value)
 {
     OSErr status;
     const ps_descriptor_value* v = current(token, typeBoolean, "getBooleanProc", status);
-    if (v && value)
-        *value = v->boolean ? 1 : 0;
+    if (v && value) *value = v->boolean ? 1 : 0;
     return status;
 }
 
@@ -144,8 +132,7 @@ OSErr get_text(PIReadDescriptor token, Handle* value)
     const ps_descriptor_value* v = current(token, typeChar, "getTextProc", status);
     if (v && value) {
         *value = host_state().handles.make(v->bytes);
-        if (!*value)
-            status = memFullErr;
+        if (!*value) status = memFullErr;
     }
     return status;
 }
@@ -154,8 +141,7 @@ OSErr get_enumerated(PIReadDescriptor token, DescriptorEnumID* value)
 {
     OSErr status;
     const ps_descriptor_value* v = current(token, typeEnumerated, "getEnumeratedProc", status);
-    if (v && value)
-        *value = v->enum_value;
+    if (v && value) *value = v->enum_value;
     return status;
 }
 
@@ -164,16 +150,14 @@ OSErr get_object(PIReadDescriptor token, DescriptorClassID* type, PIDescriptorHa
     OSErr status;
     const ps_descriptor_value* v = current(token, typeObject, "getObjectProc", status);
     if (v) {
-        if (type)
-            *type = v->object_class;
-        if (value)
-            *value = host_state().handles.make_descriptor(v->object ? *v->object : ps_descriptor{});
+        if (type) *type = v->object_class;
+        if (value) *value = host_state().handles.make_descriptor(v->object ? *v->object : ps_descriptor{});
     }
     return status;
 }
 
-ReadDescriptorProcs read_procs{1,          9,           open_read,   close_read,     get_key,   get_integer,
-                               get_float, get_boolean, get_text, get_enumerated, get_object};
+ReadDescriptorProcs read_procs{1,         9,           open_read, close_read,     get_key,   get_integer,
+                               get_float, get_boolean, get_text,  get_enumerated, get_object};
 
 PIWriteDescriptor open_write()
 {
@@ -194,8 +178,7 @@ OSErr close_write(PIWriteDescriptor token, PIDescriptorHandle* descriptor)
         *descriptor = state.handles.make_descriptor(std::move(w->descriptor));
         status = noErr;
     }
-    if (w)
-        state.write_tokens.erase(token);
+    if (w) state.write_tokens.erase(token);
     state.log.add("closeWriteDescriptorProc -> " + std::to_string(status));
     return status;
 }
@@ -204,8 +187,7 @@ OSErr put(PIWriteDescriptor token, DescriptorKeyID key, ps_descriptor_value valu
 {
     PIOpaqueWriteDescriptor* w = writer(token, call);
     host_state().log.add(std::string(call) + " " + ps_code_text(key));
-    if (!w)
-        return paramErr;
+    if (!w) return paramErr;
     w->descriptor.put(key, std::move(value));
     return noErr;
 }
@@ -217,8 +199,7 @@ OSErr put_integer(PIWriteDescriptor token, DescriptorKeyID key, std::int32_t val
 
 OSErr put_float(PIWriteDescriptor token, DescriptorKeyID key, const double* value)
 {
-    if (!value)
-        return paramErr;
+    if (!value) return paramErr;
     return put(token, key, ps_descriptor_value::of_float(*value), "putFloatProc");
 }
 
@@ -253,19 +234,13 @@ OSErr put_object(PIWriteDescriptor token, DescriptorKeyID key, DescriptorClassID
     return put(token, key, ps_descriptor_value::of_object(type, *d), "putObjectProc");
 }
 
-WriteDescriptorProcs write_procs{1,           8,          open_write,     close_write, put_integer,
-                                 put_float, put_boolean, put_text, put_enumerated, put_object};
+WriteDescriptorProcs write_procs{1,         8,           open_write, close_write,    put_integer,
+                                 put_float, put_boolean, put_text,   put_enumerated, put_object};
 
 }  // namespace
 
-ReadDescriptorProcs* ps_fake_read_descriptor_procs()
-{
-    return &read_procs;
-}
+ReadDescriptorProcs* ps_fake_read_descriptor_procs() { return &read_procs; }
 
-WriteDescriptorProcs* ps_fake_write_descriptor_procs()
-{
-    return &write_procs;
-}
+WriteDescriptorProcs* ps_fake_write_descriptor_procs() { return &write_procs; }
 
 }  // namespace zt1::test

@@ -23,8 +23,7 @@ SPErr erase(const char* key)
 {
     ps_host_state& state = ps_fake_host::active().state();
     state.log.add("Erase " + std::string(key ? key : "null"));
-    if (!key)
-        return kSPBadParameterError;
+    if (!key) return kSPBadParameterError;
     ps_descriptor_registry::process().erase(key);
     return kSPNoError;
 }
@@ -34,8 +33,7 @@ SPErr get(const char* key, PIActionDescriptor* descriptor)
     ps_host_state& state = ps_fake_host::active().state();
     const ps_descriptor_registry::entry* e = key ? ps_descriptor_registry::process().find(key) : nullptr;
     state.log.add("Get " + std::string(key ? key : "null") + (e ? " found" : " none"));
-    if (!key || !descriptor)
-        return kSPBadParameterError;
+    if (!key || !descriptor) return kSPBadParameterError;
     *descriptor = nullptr;
     if (e) {
         auto d = std::make_unique<ActionDescriptor>(ActionDescriptor{e->descriptor});
@@ -49,9 +47,6 @@ PSDescriptorRegistryProcs suite{register_descriptor, erase, get};
 
 }  // namespace
 
-const PSDescriptorRegistryProcs* ps_fake_descriptor_registry_suite()
-{
-    return &suite;
-}
+const PSDescriptorRegistryProcs* ps_fake_descriptor_registry_suite() { return &suite; }
 
 }  // namespace zt1::test

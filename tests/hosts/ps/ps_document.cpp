@@ -35,17 +35,14 @@ ps_document ps_document::of_mode(std::int16_t mode, std::int32_t width, std::int
     case plugInModeRGB48:
         return ps_document(mode, width, height, depth, {{ctRed, "Red"}, {ctGreen, "Green"}, {ctBlue, "Blue"}});
     case plugInModeGrayScale:
-    case plugInModeGray16:
-        return ps_document(mode, width, height, depth, {{ctBlack, "Gray"}});
+    case plugInModeGray16: return ps_document(mode, width, height, depth, {{ctBlack, "Gray"}});
     case plugInModeCMYKColor:
     case plugInModeCMYK64:
         return ps_document(mode, width, height, depth,
                            {{ctCyan, "Cyan"}, {ctMagenta, "Magenta"}, {ctYellow, "Yellow"}, {ctBlack, "Black"}});
     case plugInModeLabColor:
-    case plugInModeLab48:
-        return ps_document(mode, width, height, depth, {{ctL, "Lightness"}, {ctA, "a"}, {ctB, "b"}});
-    default:
-        throw std::invalid_argument("ps_document: unsupported mode");
+    case plugInModeLab48: return ps_document(mode, width, height, depth, {{ctL, "Lightness"}, {ctA, "a"}, {ctB, "b"}});
+    default: throw std::invalid_argument("ps_document: unsupported mode");
     }
 }
 
@@ -63,8 +60,7 @@ void ps_document::fill(const std::function<std::uint16_t(std::size_t, std::int32
 {
     for (std::size_t c = 0; c < channels_.size(); ++c)
         for (std::int32_t y = 0; y < height_; ++y)
-            for (std::int32_t x = 0; x < width_; ++x)
-                at(c, x, y) = value(c, x, y);
+            for (std::int32_t x = 0; x < width_; ++x) at(c, x, y) = value(c, x, y);
 }
 
 void ps_document::fill_pattern(std::uint32_t seed)
@@ -79,8 +75,7 @@ void ps_document::fill_pattern(std::uint32_t seed)
 
 void ps_document::select(std::int32_t depth, const std::function<std::uint16_t(std::int32_t, std::int32_t)>& value)
 {
-    if (depth != 8 && depth != 16)
-        throw std::invalid_argument("ps_document: bad selection depth");
+    if (depth != 8 && depth != 16) throw std::invalid_argument("ps_document: bad selection depth");
     ps_channel s;
     s.type = ctSelectionMask;
     s.name = "Selection";
@@ -88,8 +83,7 @@ void ps_document::select(std::int32_t depth, const std::function<std::uint16_t(s
     s.writable = false;
     s.samples.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (std::int32_t y = 0; y < height_; ++y)
-        for (std::int32_t x = 0; x < width_; ++x)
-            s.samples[static_cast<std::size_t>(y) * width_ + x] = value(x, y);
+        for (std::int32_t x = 0; x < width_; ++x) s.samples[static_cast<std::size_t>(y) * width_ + x] = value(x, y);
     selection_ = std::move(s);
 }
 

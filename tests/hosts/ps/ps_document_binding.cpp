@@ -2,8 +2,7 @@
 
 namespace zt1::test {
 
-PIChannelPort ps_document_binding::make_port(ps_channel& channel, std::int32_t width, std::int32_t height,
-                                             bool write)
+PIChannelPort ps_document_binding::make_port(ps_channel& channel, std::int32_t width, std::int32_t height, bool write)
 {
     ports_.push_back(std::make_unique<PIChannelPortDesc>(PIChannelPortDesc{&channel, width, height, write}));
     return ports_.back().get();
@@ -27,12 +26,9 @@ void ps_document_binding::bind(ps_document& document)
         desc->writePort = writable ? make_port(channel, document.width(), document.height(), true) : nullptr;
         return desc;
     };
-    for (ps_channel& channel : document.channels())
-        channels_.push_back(describe(channel, true));
-    for (std::size_t i = 0; i + 1 < channels_.size(); ++i)
-        channels_[i]->next = channels_[i + 1].get();
-    if (document.selection())
-        selection_ = describe(*document.selection(), false);
+    for (ps_channel& channel : document.channels()) channels_.push_back(describe(channel, true));
+    for (std::size_t i = 0; i + 1 < channels_.size(); ++i) channels_[i]->next = channels_[i + 1].get();
+    if (document.selection()) selection_ = describe(*document.selection(), false);
 
     description_ = {};
     description_.minVersion = 0;
@@ -47,8 +43,7 @@ void ps_document_binding::bind(ps_document& document)
 PIChannelPortDesc* ps_document_binding::port(PIChannelPort port) const
 {
     for (const auto& p : ports_)
-        if (p.get() == port)
-            return p.get();
+        if (p.get() == port) return p.get();
     return nullptr;
 }
 

@@ -12,8 +12,7 @@ ps_fake_host* active_host = nullptr;
 
 void progress_proc(std::int32_t done, std::int32_t total)
 {
-    if (active_host)
-        active_host->state().progress.emplace_back(done, total);
+    if (active_host) active_host->state().progress.emplace_back(done, total);
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ void ps_host_state::report_misuse(const std::string& what)
 
 ps_fake_host::ps_fake_host(const std::string& module_path) : module_(module_path)
 {
-    if (active_host)
-        throw std::runtime_error("ps_fake_host: another host is running");
+    if (active_host) throw std::runtime_error("ps_fake_host: another host is running");
     active_host = this;
     ps_set_active_heap(&state_.handles);
     state_.handles.on_misuse = [this](const std::string& what) { state_.report_misuse(what); };
@@ -39,23 +37,18 @@ ps_fake_host::~ps_fake_host()
 {
     // The module goes with module_ (after this body); the data word is plain
     // C memory of the filter.
-    if (free_data_word && data_ != 0)
-        std::free(reinterpret_cast<void*>(data_));
+    if (free_data_word && data_ != 0) std::free(reinterpret_cast<void*>(data_));
     ps_set_active_heap(nullptr);
     active_host = nullptr;
 }
 
 ps_fake_host& ps_fake_host::active()
 {
-    if (!active_host)
-        throw std::logic_error("no fake Photoshop host is running");
+    if (!active_host) throw std::logic_error("no fake Photoshop host is running");
     return *active_host;
 }
 
-bool ps_fake_host::has_active()
-{
-    return active_host != nullptr;
-}
+bool ps_fake_host::has_active() { return active_host != nullptr; }
 
 void ps_fake_host::set_document(ps_document document)
 {
@@ -70,7 +63,8 @@ void ps_fake_host::prepare_record()
     record_.handleProcs = state_.handles.procs();
     record_.platformData = offer_platform_data ? &platform_data_ : nullptr;
     descriptor_parameters_.descriptorParametersVersion = 1;
-    descriptor_parameters_.readDescriptorProcs = offer_read_descriptor_procs ? ps_fake_read_descriptor_procs() : nullptr;
+    descriptor_parameters_.readDescriptorProcs =
+        offer_read_descriptor_procs ? ps_fake_read_descriptor_procs() : nullptr;
     descriptor_parameters_.writeDescriptorProcs =
         offer_write_descriptor_procs ? ps_fake_write_descriptor_procs() : nullptr;
     record_.descriptorParameters = offer_descriptor_parameters ? &descriptor_parameters_ : nullptr;
@@ -110,12 +104,9 @@ std::int16_t ps_fake_host::run(const ps_run_options& options)
     descriptor_parameters_.recordInfo = options.record_info;
 
     std::int16_t result = 0;
-    if (options.parameters)
-        result = call(filterSelectorParameters);
-    if (result == 0)
-        result = call(filterSelectorPrepare);
-    if (result == 0)
-        result = call(filterSelectorStart);
+    if (options.parameters) result = call(filterSelectorParameters);
+    if (result == 0) result = call(filterSelectorPrepare);
+    if (result == 0) result = call(filterSelectorStart);
     if (result == 0) {
         result = call(filterSelectorFinish);
         const Handle written = descriptor_parameters_.descriptor;
@@ -129,18 +120,14 @@ std::int16_t ps_fake_host::run(const ps_run_options& options)
     return result;
 }
 
-std::int16_t ps_fake_host::menu_run()
-{
-    return run(ps_run_options{});
-}
+std::int16_t ps_fake_host::menu_run() { return run(ps_run_options{}); }
 
 std::int16_t ps_fake_host::repeat_run()
 {
     ps_run_options options;
     options.parameters = false;
     options.play_info = plugInDialogDontDisplay;
-    if (recorded_)
-        options.play = recorded_->descriptor;
+    if (recorded_) options.play = recorded_->descriptor;
     return run(options);
 }
 

@@ -36,8 +36,8 @@ struct ps_recorded_action {
 };
 
 struct ps_run_options {
-    bool parameters = true;              // Photoshop asks for the settings first
-    std::optional<ps_descriptor> play;   // descriptor handed to the filter
+    bool parameters = true;             // Photoshop asks for the settings first
+    std::optional<ps_descriptor> play;  // descriptor handed to the filter
     std::int16_t play_info = plugInDialogDisplay;
     std::int16_t record_info = plugInDialogOptional;
 };

@@ -52,8 +52,7 @@ public:
 
     void report_call(const std::string& what) const
     {
-        if (on_call)
-            on_call(what);
+        if (on_call) on_call(what);
     }
 
 private:

@@ -26,8 +26,7 @@ inline std::int32_t invert_runs()
 {
     const std::vector<std::uint8_t> bytes = invert_registry_item(ps_invert_key_runs);
     std::int32_t runs = -1;
-    if (bytes.size() == sizeof runs)
-        std::memcpy(&runs, bytes.data(), sizeof runs);
+    if (bytes.size() == sizeof runs) std::memcpy(&runs, bytes.data(), sizeof runs);
     return runs;
 }
 

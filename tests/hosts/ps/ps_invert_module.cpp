@@ -34,8 +34,7 @@ struct call {
 
 bool ensure_parameters(call& c)
 {
-    if (c.record->parameters)
-        return true;
+    if (c.record->parameters) return true;
     c.record->parameters = c.record->handleProcs->newProc(1);
     if (!c.record->parameters) {
         *c.result = memFullErr;
@@ -105,11 +104,10 @@ void read_descriptor(call& c)
 {
     PIDescriptorParameters* params = c.record->descriptorParameters;
     c.context->seen[0] = 0;
-    if (!params || !params->readDescriptorProcs)
-        return;
+    if (!params || !params->readDescriptorProcs) return;
     ReadDescriptorProcs* procs = params->readDescriptorProcs;
-    DescriptorKeyID keys[] = {ps_invert_key_float, ps_invert_key_integer, ps_invert_key_enum,
-                              ps_invert_key_boolean, ps_invert_key_object, 0};
+    DescriptorKeyID keys[] = {ps_invert_key_float,   ps_invert_key_integer, ps_invert_key_enum,
+                              ps_invert_key_boolean, ps_invert_key_object,  0};
     PIReadDescriptor token = procs->openReadDescriptorProc(params->descriptor, keys);
     if (token) {
         std::string seen;
@@ -164,8 +162,7 @@ void read_descriptor(call& c)
                 c.record->handleProcs->disposeProc(h);
             }
             seen += "(" + std::to_string(status) + ");";
-            if (status != noErr)
-                break;
+            if (status != noErr) break;
         }
         seen += "close=" + std::to_string(procs->closeReadDescriptorProc(token));
         std::strncpy(c.context->seen, seen.c_str(), sizeof c.context->seen - 1);
@@ -178,8 +175,7 @@ bool invert_channels(call& c)
 {
     ReadImageDocumentDesc* doc = c.record->documentInfo;
     ReadChannelDesc* first = doc->targetCompositeChannels;
-    if (!first)
-        return false;
+    if (!first) return false;
     const VRect bounds = first->bounds;
     const std::int32_t w = bounds.right - bounds.left;
     const std::int32_t h = bounds.bottom - bounds.top;
@@ -233,8 +229,8 @@ bool invert_channels(call& c)
                 v = buffer[i];
             }
             const std::uint64_t inv = max - v;
-            const std::uint64_t out = (static_cast<std::uint64_t>(v) * (mask_max - mask[i]) + inv * mask[i] +
-                                       mask_max / 2) / mask_max;
+            const std::uint64_t out =
+                (static_cast<std::uint64_t>(v) * (mask_max - mask[i]) + inv * mask[i] + mask_max / 2) / mask_max;
             if (bytes == 2) {
                 const std::uint16_t s = static_cast<std::uint16_t>(out);
                 std::memcpy(&buffer[2 * i], &s, 2);
@@ -259,8 +255,7 @@ void start(call& c)
     read_descriptor(c);
     c.context->dialog = **c.record->parameters == 1;
     **c.record->parameters = 0;
-    if (invert_channels(c))
-        ++c.context->runs;
+    if (invert_channels(c)) ++c.context->runs;
 }
 
 void finish(call& c)
@@ -300,8 +295,7 @@ void finish(call& c)
 extern "C" LUMIVEX_EXPORT void PluginMain(std::int16_t selector, void* record, intptr_t* data, std::int16_t* result)
 {
     *result = noErr;
-    if (selector == filterSelectorAbout)
-        return;
+    if (selector == filterSelectorAbout) return;
     auto* filter = static_cast<FilterRecord*>(record);
     if (*data == 0) {
         void* memory = std::calloc(1, sizeof(invert_context));
@@ -314,9 +308,8 @@ extern "C" LUMIVEX_EXPORT void PluginMain(std::int16_t selector, void* record, i
     call c{filter, reinterpret_cast<invert_context*>(*data), result, nullptr};
     SPBasicSuite* basic = filter->sSPBasic;
     const PSBufferSuite2* buffers = nullptr;
-    if (!basic ||
-        basic->AcquireSuite(kPSChannelPortsSuite, kPSChannelPortsSuiteVersion3,
-                            reinterpret_cast<const void**>(&c.ports)) != 0) {
+    if (!basic || basic->AcquireSuite(kPSChannelPortsSuite, kPSChannelPortsSuiteVersion3,
+                                      reinterpret_cast<const void**>(&c.ports)) != 0) {
         *result = errPlugInHostInsufficient;
         return;
     }
@@ -327,17 +320,10 @@ extern "C" LUMIVEX_EXPORT void PluginMain(std::int16_t selector, void* record, i
     }
     if (ensure_parameters(c)) {
         switch (selector) {
-        case filterSelectorParameters:
-            **filter->parameters = 1;
-            break;
-        case filterSelectorStart:
-            start(c);
-            break;
-        case filterSelectorFinish:
-            finish(c);
-            break;
-        default:
-            break;
+        case filterSelectorParameters: **filter->parameters = 1; break;
+        case filterSelectorStart: start(c); break;
+        case filterSelectorFinish: finish(c); break;
+        default: break;
         }
     }
     basic->ReleaseSuite(kPSBufferSuite, kPSBufferSuiteVersion2);

@@ -14,11 +14,11 @@ inline constexpr std::uint32_t ps_invert_key_seen = ps_four_char("seen");
 inline constexpr std::uint32_t ps_invert_key_dialog = ps_four_char("dlog");
 
 // Keys of the descriptor the module records at Finish.
-inline constexpr std::uint32_t ps_invert_key_float = ps_four_char("flot");  // 0.5
+inline constexpr std::uint32_t ps_invert_key_float = ps_four_char("flot");    // 0.5
 inline constexpr std::uint32_t ps_invert_key_integer = ps_four_char("intg");  // the run count
-inline constexpr std::uint32_t ps_invert_key_enum = ps_four_char("enum");  // type 'PRVT', 'PRV3'
+inline constexpr std::uint32_t ps_invert_key_enum = ps_four_char("enum");     // type 'PRVT', 'PRV3'
 inline constexpr std::uint32_t ps_invert_key_boolean = ps_four_char("bool");  // true
-inline constexpr std::uint32_t ps_invert_key_object = ps_four_char("objc");  // 'RGBC' 127, 63, 255
-inline constexpr std::uint32_t ps_invert_key_text = ps_four_char("text");  // "00abff" and NUL
+inline constexpr std::uint32_t ps_invert_key_object = ps_four_char("objc");   // 'RGBC' 127, 63, 255
+inline constexpr std::uint32_t ps_invert_key_text = ps_four_char("text");     // "00abff" and NUL
 
 }  // namespace zt1::test

@@ -9,8 +9,7 @@ namespace zt1::test {
 ps_plugin_module::ps_plugin_module(const std::string& path)
 {
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_)
-        throw std::runtime_error("cannot load " + path + ": " + dlerror());
+    if (!handle_) throw std::runtime_error("cannot load " + path + ": " + dlerror());
     entry_ = reinterpret_cast<ps_plugin_main>(dlsym(handle_, "PluginMain"));
     if (!entry_) {
         dlclose(handle_);
@@ -18,9 +17,6 @@ ps_plugin_module::ps_plugin_module(const std::string& path)
     }
 }
 
-ps_plugin_module::~ps_plugin_module()
-{
-    dlclose(handle_);
-}
+ps_plugin_module::~ps_plugin_module() { dlclose(handle_); }
 
 }  // namespace zt1::test

@@ -12,15 +12,12 @@ OSErr get_property(PIType signature, PIType key, std::int32_t index, intptr_t* s
     OSErr status = errPlugInPropertyUndefined;
     if (signature == kPhotoshopSignature && key == propVersion && index == 0) {
         status = state.version_status;
-        if (status == noErr && simple)
-            *simple = static_cast<intptr_t>(state.host_version);
-        if (!simple)
-            status = paramErr;
+        if (status == noErr && simple) *simple = static_cast<intptr_t>(state.host_version);
+        if (!simple) status = paramErr;
     }
-    if (complex)
-        *complex = nullptr;
-    state.log.add("getPropertyProc " + ps_code_text(signature) + " " + ps_code_text(key) + " " +
-                  std::to_string(index) + " -> " + std::to_string(status));
+    if (complex) *complex = nullptr;
+    state.log.add("getPropertyProc " + ps_code_text(signature) + " " + ps_code_text(key) + " " + std::to_string(index) +
+                  " -> " + std::to_string(status));
     return status;
 }
 
@@ -35,9 +32,6 @@ PSPropertySuite1 suite{get_property, set_property};
 
 }  // namespace
 
-const PSPropertySuite1* ps_fake_property_suite()
-{
-    return &suite;
-}
+const PSPropertySuite1* ps_fake_property_suite() { return &suite; }
 
 }  // namespace zt1::test

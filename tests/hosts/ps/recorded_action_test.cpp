@@ -30,8 +30,8 @@ TEST(PsFakeHostRecordedAction, FinishRecordsEveryItemTypeInOrder)
     expected.put(ps_invert_key_enum, ps_descriptor_value::of_enumerated(ps_four_char("PRVT"), ps_four_char("PRV3")));
     expected.put(ps_invert_key_boolean, ps_descriptor_value::of_boolean(true));
     expected.put(ps_invert_key_object, ps_descriptor_value::of_object(classRGBColor, colour(127, 63, 255)));
-    expected.put(ps_invert_key_text, ps_descriptor_value::of_text(std::vector<std::uint8_t>{'0', '0', 'a', 'b', 'f',
-                                                                                             'f', 0}));
+    expected.put(ps_invert_key_text,
+                 ps_descriptor_value::of_text(std::vector<std::uint8_t>{'0', '0', 'a', 'b', 'f', 'f', 0}));
     EXPECT_EQ(action.descriptor, expected);
     // Only the filter's parameters handle is left: descriptor, object and text handles are gone.
     EXPECT_EQ(host->handles().live_count(), 1u);
@@ -48,8 +48,9 @@ TEST(PsFakeHostRecordedAction, ReplayHandsTheRecordingBackWithOrWithoutItsDialog
 
     ASSERT_EQ(host->replay(action, false), noErr);
     EXPECT_EQ(host->selectors(), (std::vector<std::int16_t>{2, 3, 5}));
-    EXPECT_EQ(invert_seen(), "flot=0.500000(0);intg=1(0);enum=PRV3(0);bool=1(0);objc=RGBC(127,63,255,0)(0);"
-                             "text=00abff(0);close=0");
+    EXPECT_EQ(invert_seen(),
+              "flot=0.500000(0);intg=1(0);enum=PRV3(0);bool=1(0);objc=RGBC(127,63,255,0)(0);"
+              "text=00abff(0);close=0");
     EXPECT_FALSE(invert_dialog_requested());
 
     ASSERT_EQ(host->replay(action, true), noErr);

@@ -72,13 +72,7 @@ private:
 
 }  // namespace
 
-zt1::icomponent_v1* zt1::ofx_create_component()
-{
-    return new shim_component();
-}
+zt1::icomponent_v1* zt1::ofx_create_component() { return new shim_component(); }
 
 // Exported as the product bundle exports the effect's.
-extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent()
-{
-    return zt1::ofx_create_component();
-}
+extern "C" LUMIVEX_EXPORT zt1::icomponent_v1* create_ccomponent() { return zt1::ofx_create_component(); }

@@ -35,7 +35,9 @@ TEST(ReportedSuite, AnAcquiredSuiteIsReleasedAndAFailedReleaseReported)
     EXPECT_EQ(stub_broker::calls.back(), "release S 1");
 
     stub_broker::fail_release = true;
-    { reported_suite s(&stub_broker::table, "S", 1, &out, "load", "unload"); }
+    {
+        reported_suite s(&stub_broker::table, "S", 1, &out, "load", "unload");
+    }
     EXPECT_STREQ(out.return_msg, "unload");
     EXPECT_EQ(out.out_flags, PF_OutFlag_DISPLAY_ERROR_MESSAGE);
 }

@@ -17,8 +17,8 @@ TEST(SuiteCache, AcquiresEachSuiteOnceAndReleasesAllNewestFirst)
         cache.acquire("B", 1);
         EXPECT_EQ(cache.acquired_count(), 3u);
     }
-    EXPECT_EQ(stub_broker::calls, (std::vector<std::string>{"acquire A 1", "acquire A 2", "acquire B 1",
-                                                            "release B 1", "release A 2", "release A 1"}));
+    EXPECT_EQ(stub_broker::calls, (std::vector<std::string>{"acquire A 1", "acquire A 2", "acquire B 1", "release B 1",
+                                                            "release A 2", "release A 1"}));
 }
 
 TEST(SuiteCache, AMissingSuiteThrows516AndTheOthersAreStillReleased)

@@ -13,7 +13,8 @@ class RightAlignedRow : public CAutoLayoutContainerView {
 public:
     using CAutoLayoutContainerView::CAutoLayoutContainerView;
     int layouts = 0;
-    void layoutViews() override {
+    void layoutViews() override
+    {
         ++layouts;
         CCoord right = getWidth() - 10;
         for (std::uint32_t i = 0; i < getNbViews(); ++i) {
@@ -26,7 +27,8 @@ public:
     }
 };
 
-TEST(VstguiAutoLayout, LaysOutOnAttachResizeAndAddWhileAttached) {
+TEST(VstguiAutoLayout, LaysOutOnAttachResizeAndAddWhileAttached)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 300, 100)));
     auto* row = new RightAlignedRow(CRect(0, 0, 200, 40));
     auto* a = new CView(CRect(0, 0, 20, 20));

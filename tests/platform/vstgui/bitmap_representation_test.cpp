@@ -20,7 +20,8 @@ namespace {
 
 constexpr CColor kRed = kRedCColor, kGreen = kGreenCColor, kBlue = kBlueCColor;
 
-std::vector<std::uint8_t> solid_png(int w, int h, CColor c) {
+std::vector<std::uint8_t> solid_png(int w, int h, CColor c)
+{
     return make_png(w, h, [c](int, int) { return c; });
 }
 
@@ -29,11 +30,12 @@ std::vector<std::uint8_t> solid_png(int w, int h, CColor c) {
 // "odd.png" whose "@2x" does not have twice its size.
 class VstguiBitmapRepresentations : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         entries = {
-            {"pic.png", pic.data(), pic.size()},         {"pic@2x.png", pic2.data(), pic2.size()},
-            {"odd.png", pic.data(), pic.size()},         {"odd@2x.png", odd2.data(), odd2.size()},
-            {"edge.png", edge.data(), edge.size()},      {"edge@2x.png", edge2.data(), edge2.size()},
+            {"pic.png", pic.data(), pic.size()},    {"pic@2x.png", pic2.data(), pic2.size()},
+            {"odd.png", pic.data(), pic.size()},    {"odd@2x.png", odd2.data(), odd2.size()},
+            {"edge.png", edge.data(), edge.size()}, {"edge@2x.png", edge2.data(), edge2.size()},
         };
         table = {entries.data(), entries.size()};
         static char fake_module_base;
@@ -45,27 +47,29 @@ protected:
 
     // What the bitmap draws in its middle at that context scale (away from
     // edges that filtering blends with the outside).
-    static CColor drawnAt(CBitmap& bitmap, double scale) {
+    static CColor drawnAt(CBitmap& bitmap, double scale)
+    {
         auto target = COffscreenContext::create(nullptr, bitmap.getWidth(), bitmap.getHeight(), scale);
         bitmap.draw(target, CRect(0, 0, bitmap.getWidth(), bitmap.getHeight()));
         target->endDraw();
-        return pixel_at(target->getBitmap()->getPlatformBitmap()->getSurface(), static_cast<int>(bitmap.getWidth() * scale / 2),
+        return pixel_at(target->getBitmap()->getPlatformBitmap()->getSurface(),
+                        static_cast<int>(bitmap.getWidth() * scale / 2),
                         static_cast<int>(bitmap.getHeight() * scale / 2));
     }
 
-    std::vector<std::uint8_t> pic = solid_png(4, 2, kRed), pic2 = solid_png(8, 4, kGreen), odd2 = solid_png(9, 4, kBlue);
+    std::vector<std::uint8_t> pic = solid_png(4, 2, kRed), pic2 = solid_png(8, 4, kGreen),
+                              odd2 = solid_png(9, 4, kBlue);
     // 6 x 6 px with a 1-px blue border at scale 1, a 2-px one at scale 2.
-    std::vector<std::uint8_t> edge = make_png(6, 6, [](int x, int y) {
-        return x == 0 || y == 0 || x == 5 || y == 5 ? kBlue : kRed;
-    });
-    std::vector<std::uint8_t> edge2 = make_png(12, 12, [](int x, int y) {
-        return x < 2 || y < 2 || x > 9 || y > 9 ? kBlue : kGreen;
-    });
+    std::vector<std::uint8_t> edge =
+        make_png(6, 6, [](int x, int y) { return x == 0 || y == 0 || x == 5 || y == 5 ? kBlue : kRed; });
+    std::vector<std::uint8_t> edge2 =
+        make_png(12, 12, [](int x, int y) { return x < 2 || y < 2 || x > 9 || y > 9 ? kBlue : kGreen; });
     std::vector<lumivex_resource> entries;
     lumivex_resource_table table{};
 };
 
-TEST_F(VstguiBitmapRepresentations, ANamedPictureTakesItsDoubleScaleFileAndDrawsTheNearestScale) {
+TEST_F(VstguiBitmapRepresentations, ANamedPictureTakesItsDoubleScaleFileAndDrawsTheNearestScale)
+{
     CBitmap bitmap(CResourceDescription("pic.png"));
     ASSERT_EQ(bitmap.getNumBitmaps(), 2u);
     EXPECT_EQ(bitmap.getSize(), CPoint(4, 2));  // the first representation's points
@@ -90,7 +94,8 @@ TEST_F(VstguiBitmapRepresentations, ANamedPictureTakesItsDoubleScaleFileAndDraws
     EXPECT_FALSE(CBitmap().addBitmap(bitmap.getPlatformBitmap()));
 }
 
-TEST_F(VstguiBitmapRepresentations, ChangingThePictureOrItsScaleLeavesTheOtherRepresentationUnused) {
+TEST_F(VstguiBitmapRepresentations, ChangingThePictureOrItsScaleLeavesTheOtherRepresentationUnused)
+{
     // A picture loaded at scale 2 (its first representation rescaled) no
     // longer matches its @2x file: the first one is drawn.
     CBitmap rescaled(CResourceDescription("pic.png"));
@@ -106,8 +111,10 @@ TEST_F(VstguiBitmapRepresentations, ChangingThePictureOrItsScaleLeavesTheOtherRe
     EXPECT_EQ(replaced.getBestPlatformBitmapForScaleFactor(2), blue.getPlatformBitmap());
 }
 
-TEST_F(VstguiBitmapRepresentations, ANinePartPictureByNameDrawsItsDoubleScaleEdgesAtZoomTwo) {
-    auto nine = makeOwned<CNinePartTiledBitmap>(CResourceDescription("edge.png"), CNinePartTiledDescription(1, 1, 1, 1));
+TEST_F(VstguiBitmapRepresentations, ANinePartPictureByNameDrawsItsDoubleScaleEdgesAtZoomTwo)
+{
+    auto nine =
+        makeOwned<CNinePartTiledBitmap>(CResourceDescription("edge.png"), CNinePartTiledDescription(1, 1, 1, 1));
     ASSERT_EQ(nine->getNumBitmaps(), 2u);
     auto target = COffscreenContext::create(nullptr, 20, 10, 2);
     nine->draw(target, CRect(0, 0, 20, 10));
@@ -121,12 +128,13 @@ TEST_F(VstguiBitmapRepresentations, ANinePartPictureByNameDrawsItsDoubleScaleEdg
     EXPECT_EQ(pixel_at(s, 37, 17), kGreen);
 }
 
-TEST(VstguiOffscreenOnAFrame, RendersAtLeastAtTheFramesZoomWithTheSamePoints) {
+TEST(VstguiOffscreenOnAFrame, RendersAtLeastAtTheFramesZoomWithTheSamePoints)
+{
     struct Case {
         double zoom, scale;
         CPoint pixels;
     };
-    const Case cases[] = {{1, 1, {20, 10}}, {2, 1, {40, 20}}, {1.5, 1, {30, 15}},
+    const Case cases[] = {{1, 1, {20, 10}},   {2, 1, {40, 20}}, {1.5, 1, {30, 15}},
                           {1.5, 2, {40, 20}}, {2, 2, {40, 20}}, {2, 0, {40, 20}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zoom << " " << c.scale);
@@ -139,7 +147,8 @@ TEST(VstguiOffscreenOnAFrame, RendersAtLeastAtTheFramesZoomWithTheSamePoints) {
         EXPECT_DOUBLE_EQ(offscreen->getDeviceScale(), c.pixels.x / 20);
     }
     // Without a frame the scale factor alone counts.
-    EXPECT_EQ(COffscreenContext::create(nullptr, 20, 10, 1)->getBitmap()->getPlatformBitmap()->getSize(), CPoint(20, 10));
+    EXPECT_EQ(COffscreenContext::create(nullptr, 20, 10, 1)->getBitmap()->getPlatformBitmap()->getSize(),
+              CPoint(20, 10));
 }
 
 }  // namespace

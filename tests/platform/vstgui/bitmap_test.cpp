@@ -18,11 +18,13 @@ constexpr CColor kBlue{0, 0, 255, 255};
 constexpr CColor kNothing{0, 0, 0, 0};
 
 // 4 x 2 pixels: left half red, right half green, bottom right pixel blue.
-std::vector<std::uint8_t> quarters() {
+std::vector<std::uint8_t> quarters()
+{
     return make_png(4, 2, [](int x, int y) { return x == 3 && y == 1 ? kBlue : (x < 2 ? kRed : kGreen); });
 }
 
-TEST(VstguiBitmap, DecodesPngBytesWithAScaleFactor) {
+TEST(VstguiBitmap, DecodesPngBytesWithAScaleFactor)
+{
     const auto png = quarters();
     auto bitmap = CBitmap::fromPNG(png.data(), png.size());
     ASSERT_FALSE(bitmap->isEmpty());
@@ -37,7 +39,8 @@ TEST(VstguiBitmap, DecodesPngBytesWithAScaleFactor) {
     EXPECT_EQ(half->getPlatformBitmap()->getScaleFactor(), 2);
 }
 
-TEST(VstguiBitmap, MissingOrUndecodablePicturesGiveEmptyBitmaps) {
+TEST(VstguiBitmap, MissingOrUndecodablePicturesGiveEmptyBitmaps)
+{
     const auto png = quarters();
     const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     const std::vector<std::uint8_t> garbage = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
@@ -63,7 +66,8 @@ TEST(VstguiBitmap, MissingOrUndecodablePicturesGiveEmptyBitmaps) {
     EXPECT_EQ(pixel_at(target->getSurface(), 1, 1), kNothing);
 }
 
-TEST(VstguiBitmap, DrawsClippedToTheDestinationFromTheSourceOffset) {
+TEST(VstguiBitmap, DrawsClippedToTheDestinationFromTheSourceOffset)
+{
     const auto png = quarters();
     auto bitmap = CBitmap::fromPNG(png.data(), png.size());
     auto target = COffscreenContext::create(nullptr, 10, 10);
@@ -87,7 +91,8 @@ TEST(VstguiBitmap, DrawsClippedToTheDestinationFromTheSourceOffset) {
     EXPECT_EQ(pixel_at(s, 0, 8).red, 255);
 }
 
-TEST(VstguiBitmap, ScaleFactorDrawsPixelsAtPointSize) {
+TEST(VstguiBitmap, ScaleFactorDrawsPixelsAtPointSize)
+{
     // 4 x 4 pixels at scale 2: 2 x 2 points; drawn on a context at scale 2 it maps 1:1.
     const auto png = make_png(4, 4, [](int x, int) { return x < 2 ? kRed : kBlue; });
     auto bitmap = CBitmap::fromPNG(png.data(), png.size(), 2);
@@ -105,7 +110,8 @@ TEST(VstguiBitmap, ScaleFactorDrawsPixelsAtPointSize) {
     EXPECT_EQ(pixel_at(s, 1, 1), kNothing);
 }
 
-TEST(VstguiBitmap, OffscreenContextDrawsIntoItsBitmap) {
+TEST(VstguiBitmap, OffscreenContextDrawsIntoItsBitmap)
+{
     EXPECT_FALSE(COffscreenContext::create(nullptr, 0, 10));
     EXPECT_FALSE(COffscreenContext::create(nullptr, 10, -1));
 
@@ -125,7 +131,8 @@ TEST(VstguiBitmap, OffscreenContextDrawsIntoItsBitmap) {
     EXPECT_EQ(pixel_at(target->getSurface(), 3, 2), kNothing);
 }
 
-TEST(VstguiBitmap, PixelAccessReadsAndWritesStraightAlpha) {
+TEST(VstguiBitmap, PixelAccessReadsAndWritesStraightAlpha)
+{
     CBitmap bitmap(CPoint(2, 1), 1);
     ASSERT_FALSE(bitmap.isEmpty());
     {
@@ -134,7 +141,7 @@ TEST(VstguiBitmap, PixelAccessReadsAndWritesStraightAlpha) {
         EXPECT_EQ(access->getBytesPerRow(), 8u);
         ASSERT_EQ(access->getPixelFormat(), IPlatformBitmapPixelAccess::kBGRA);
         std::uint8_t* p = access->getAddress();
-        EXPECT_EQ(p[3], 0);  // starts transparent
+        EXPECT_EQ(p[3], 0);                                               // starts transparent
         const std::uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 255, 128};  // blue opaque, red half
         std::copy(pixels, pixels + 8, p);
     }

@@ -10,7 +10,8 @@ namespace {
 // process; release them at the end so the leak checker sees only our leaks.
 class CairoStaticData : public ::testing::Environment {
 public:
-    void TearDown() override {
+    void TearDown() override
+    {
         VSTGUI::releaseFontFaces();
         cairo_debug_reset_static_data();
         FcFini();

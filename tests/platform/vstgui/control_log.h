@@ -15,18 +15,21 @@ public:
     std::vector<std::string> calls;
     std::function<std::string(VSTGUI::CControl*)> text;
 
-    void valueChanged(VSTGUI::CControl* c) override {
+    void valueChanged(VSTGUI::CControl* c) override
+    {
         calls.push_back("changed " + (text ? text(c) : format(c->getValue())));
     }
     void controlBeginEdit(VSTGUI::CControl*) override { calls.push_back("begin"); }
     void controlEndEdit(VSTGUI::CControl*) override { calls.push_back("end"); }
-    int changes() const {
+    int changes() const
+    {
         int n = 0;
         for (const auto& c : calls) n += c.rfind("changed", 0) == 0;
         return n;
     }
 
-    static std::string format(float v) {
+    static std::string format(float v)
+    {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
         return buffer;

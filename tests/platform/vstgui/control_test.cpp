@@ -23,7 +23,8 @@ struct MinimalListener : IControlListener {
 
 using Calls = std::vector<std::string>;
 
-TEST(VstguiControl, SetValueFromCodeClampsAndTellsNobody) {
+TEST(VstguiControl, SetValueFromCodeClampsAndTellsNobody)
+{
     RecordingListener listener;
     auto control = owned(new CControl(CRect(0, 0, 10, 10), &listener, 7));
     EXPECT_EQ(control->getTag(), 7);
@@ -43,7 +44,8 @@ TEST(VstguiControl, SetValueFromCodeClampsAndTellsNobody) {
     EXPECT_EQ(listener.calls, Calls({"changed 50.000000"}));
 }
 
-TEST(VstguiControl, EmptyRangeAndBounce) {
+TEST(VstguiControl, EmptyRangeAndBounce)
+{
     auto control = owned(new CControl(CRect(0, 0, 10, 10)));
     control->setMin(3);
     control->setMax(3);
@@ -57,7 +59,8 @@ TEST(VstguiControl, EmptyRangeAndBounce) {
     EXPECT_FALSE(control->bounceValue());
 }
 
-TEST(VstguiControl, EditsNestAndTheListenerHearsTheOutermostPair) {
+TEST(VstguiControl, EditsNestAndTheListenerHearsTheOutermostPair)
+{
     RecordingListener listener;
     auto control = owned(new CControl(CRect(0, 0, 10, 10), &listener));
     control->endEdit();  // unpaired: ignored
@@ -74,7 +77,8 @@ TEST(VstguiControl, EditsNestAndTheListenerHearsTheOutermostPair) {
     EXPECT_EQ(listener.calls, Calls({"begin", "end"}));
 }
 
-TEST(VstguiControl, DefaultValueModifierClickResetsAsOneEdit) {
+TEST(VstguiControl, DefaultValueModifierClickResetsAsOneEdit)
+{
     const auto saved = CControl::kDefaultValueModifier;
     CControl::kDefaultValueModifier = kAlt;
     RecordingListener listener;
@@ -92,7 +96,8 @@ TEST(VstguiControl, DefaultValueModifierClickResetsAsOneEdit) {
     CControl::kDefaultValueModifier = saved;
 }
 
-TEST(VstguiControl, TagChangesAreAnnouncedAndDefaultHooksDoNothing) {
+TEST(VstguiControl, TagChangesAreAnnouncedAndDefaultHooksDoNothing)
+{
     RecordingListener listener;
     auto control = owned(new CControl(CRect(0, 0, 10, 10), &listener));
     EXPECT_EQ(control->getTag(), -1);
@@ -109,7 +114,8 @@ TEST(VstguiControl, TagChangesAreAnnouncedAndDefaultHooksDoNothing) {
     EXPECT_EQ(minimal.controlModifierClicked(control, kLButton), 0);
 }
 
-TEST(VstguiControl, DirtyWhileTheValueDiffersFromTheDrawnOne) {
+TEST(VstguiControl, DirtyWhileTheValueDiffersFromTheDrawnOne)
+{
     auto control = owned(new CControl(CRect(0, 0, 10, 10)));
     EXPECT_FALSE(control->isDirty());
     control->setValue(0.7f);

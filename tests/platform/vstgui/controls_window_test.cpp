@@ -21,7 +21,8 @@ namespace {
 
 // A slider row and two buttons in a real window at zoom 2, driven by the
 // window layer's input: pixels of the window are twice the points.
-void drive_controls_in_a_window() {
+void drive_controls_in_a_window()
+{
     const auto savedModifier = CControl::kDefaultValueModifier;
     CControl::kDefaultValueModifier = kAlt;
     HWND host = make_host_window(600, 200, "controls test");
@@ -88,12 +89,14 @@ void drive_controls_in_a_window() {
     CControl::kDefaultValueModifier = savedModifier;
 }
 
-TEST(VstguiControlsWindow, SliderAndButtonsInARealWindow) {
+TEST(VstguiControlsWindow, SliderAndButtonsInARealWindow)
+{
     if (!test::has_display()) GTEST_SKIP() << "needs an X server (the suite runs one)";
     drive_controls_in_a_window();
 }
 
-TEST(VstguiControlsWindow, SliderAndButtonsHeadless) {
+TEST(VstguiControlsWindow, SliderAndButtonsHeadless)
+{
     unsetenv("DISPLAY");
     drive_controls_in_a_window();
 }

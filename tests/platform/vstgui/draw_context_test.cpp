@@ -15,7 +15,8 @@ constexpr CColor kNothing{0, 0, 0, 0};
 // A surface of w x h pixels filled white, and a context on it.
 class VstguiDrawContext : public ::testing::Test {
 protected:
-    void make(int w, int h, double scale = 1) {
+    void make(int w, int h, double scale = 1)
+    {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(surface_);
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -24,13 +25,15 @@ protected:
         context_ = owned(new CDrawContext(surface_, scale));
     }
     void SetUp() override { make(40, 40); }
-    void TearDown() override {
+    void TearDown() override
+    {
         context_ = nullptr;
         cairo_surface_destroy(surface_);
     }
     CColor at(int x, int y) { return pixel_at(surface_, x, y); }
     // Counts pixels that are not white inside a pixel rectangle.
-    int inked(int l, int t, int r, int b) {
+    int inked(int l, int t, int r, int b)
+    {
         int n = 0;
         for (int y = t; y < b; ++y)
             for (int x = l; x < r; ++x) n += at(x, y) != kWhite;
@@ -41,7 +44,8 @@ protected:
     SharedPointer<CDrawContext> context_;
 };
 
-TEST_F(VstguiDrawContext, FilledRectCoversExactlyItsPixels) {
+TEST_F(VstguiDrawContext, FilledRectCoversExactlyItsPixels)
+{
     context_->setFillColor(kRed);
     context_->drawRect(CRect(10, 10, 20, 20), kDrawFilled);
     EXPECT_EQ(at(10, 10), kRed);
@@ -52,7 +56,8 @@ TEST_F(VstguiDrawContext, FilledRectCoversExactlyItsPixels) {
     EXPECT_EQ(inked(0, 0, 40, 40), 100);
 }
 
-TEST_F(VstguiDrawContext, StrokedRectStaysInsideItsRectangle) {
+TEST_F(VstguiDrawContext, StrokedRectStaysInsideItsRectangle)
+{
     context_->setFrameColor(kRed);
     context_->setLineWidth(1);
     context_->drawRect(CRect(10, 10, 20, 20), kDrawStroked);
@@ -65,7 +70,8 @@ TEST_F(VstguiDrawContext, StrokedRectStaysInsideItsRectangle) {
     EXPECT_EQ(inked(0, 0, 40, 40), 36);
 }
 
-TEST_F(VstguiDrawContext, FilledAndStrokedUsesBothColours) {
+TEST_F(VstguiDrawContext, FilledAndStrokedUsesBothColours)
+{
     context_->setFillColor({0, 0, 255, 255});
     context_->setFrameColor(kRed);
     context_->setLineWidth(2);
@@ -75,7 +81,8 @@ TEST_F(VstguiDrawContext, FilledAndStrokedUsesBothColours) {
     EXPECT_EQ(at(2, 5), CColor(0, 0, 255, 255));
 }
 
-TEST_F(VstguiDrawContext, AlphaZeroIsInvisibleAndAlphaBlends) {
+TEST_F(VstguiDrawContext, AlphaZeroIsInvisibleAndAlphaBlends)
+{
     context_->setFillColor({255, 0, 0, 0});
     context_->drawRect(CRect(0, 0, 40, 40), kDrawFilled);
     context_->setFrameColor({0, 0, 0, 0});
@@ -96,7 +103,8 @@ TEST_F(VstguiDrawContext, AlphaZeroIsInvisibleAndAlphaBlends) {
     EXPECT_EQ(at(25, 25), kWhite);
 }
 
-TEST_F(VstguiDrawContext, AliasedLinesHitWholePixels) {
+TEST_F(VstguiDrawContext, AliasedLinesHitWholePixels)
+{
     context_->setFrameColor(kRed);
     context_->setLineWidth(1);
     context_->drawLine({0, 5}, {40, 5});
@@ -112,7 +120,8 @@ TEST_F(VstguiDrawContext, AliasedLinesHitWholePixels) {
     EXPECT_EQ(at(11, 25), kWhite);
 }
 
-TEST_F(VstguiDrawContext, DashedLineLeavesGaps) {
+TEST_F(VstguiDrawContext, DashedLineLeavesGaps)
+{
     context_->setFrameColor(kRed);
     context_->setLineWidth(1);
     CLineStyle dash = kLineOnOffDash;
@@ -124,7 +133,8 @@ TEST_F(VstguiDrawContext, DashedLineLeavesGaps) {
     EXPECT_EQ(at(9, 5), kRed);
 }
 
-TEST_F(VstguiDrawContext, EllipseFillsItsMiddleNotItsCorners) {
+TEST_F(VstguiDrawContext, EllipseFillsItsMiddleNotItsCorners)
+{
     context_->setFillColor(kRed);
     context_->drawEllipse(CRect(0, 0, 40, 20), kDrawFilled);
     EXPECT_EQ(at(20, 10), kRed);
@@ -144,7 +154,8 @@ TEST_F(VstguiDrawContext, EllipseFillsItsMiddleNotItsCorners) {
     EXPECT_EQ(cairo_surface_status(surface_), CAIRO_STATUS_SUCCESS);
 }
 
-TEST_F(VstguiDrawContext, RoundRectPathRoundsItsCorners) {
+TEST_F(VstguiDrawContext, RoundRectPathRoundsItsCorners)
+{
     auto path = context_->createRoundRectGraphicsPath(CRect(0, 0, 40, 20), 10);
     context_->setFillColor(kRed);
     context_->drawGraphicsPath(path, CDrawContext::kPathFilled);
@@ -167,7 +178,8 @@ TEST_F(VstguiDrawContext, RoundRectPathRoundsItsCorners) {
     EXPECT_EQ(at(8, 32), kWhite);
 }
 
-TEST_F(VstguiDrawContext, ClipRectLimitsDrawingAndStateRestores) {
+TEST_F(VstguiDrawContext, ClipRectLimitsDrawingAndStateRestores)
+{
     context_->setClipRect(CRect(0, 0, 10, 10));
     context_->saveGlobalState();
     context_->setFillColor(kRed);
@@ -183,7 +195,8 @@ TEST_F(VstguiDrawContext, ClipRectLimitsDrawingAndStateRestores) {
     EXPECT_EQ(context_->getClipRect(clip), CRect(0, 0, 40, 40));
 }
 
-TEST_F(VstguiDrawContext, PushedTransformOffsetsDrawingAndClip) {
+TEST_F(VstguiDrawContext, PushedTransformOffsetsDrawingAndClip)
+{
     context_->pushTransform(CGraphicsTransform().translate(20, 10));
     CRect clip;
     EXPECT_EQ(context_->getClipRect(clip), CRect(-20, -10, 20, 30));
@@ -196,7 +209,8 @@ TEST_F(VstguiDrawContext, PushedTransformOffsetsDrawingAndClip) {
     EXPECT_EQ(inked(0, 0, 40, 40), 25);
 }
 
-TEST_F(VstguiDrawContext, ScaleFactorMapsPointsToPixels) {
+TEST_F(VstguiDrawContext, ScaleFactorMapsPointsToPixels)
+{
     TearDown();
     make(20, 20, 2);
     CRect clip;
@@ -209,7 +223,8 @@ TEST_F(VstguiDrawContext, ScaleFactorMapsPointsToPixels) {
     EXPECT_EQ(at(4, 4), kWhite);
 }
 
-TEST_F(VstguiDrawContext, TextIsDrawnInsideItsRectangleAndMeasured) {
+TEST_F(VstguiDrawContext, TextIsDrawnInsideItsRectangleAndMeasured)
+{
     TearDown();
     make(200, 40);
     context_->setFont(kNormalFont, 14);
@@ -228,7 +243,8 @@ TEST_F(VstguiDrawContext, TextIsDrawnInsideItsRectangleAndMeasured) {
     EXPECT_EQ(inked(100, 0, 200 - static_cast<int>(w) - 2, 40), 0);
 }
 
-TEST_F(VstguiDrawContext, FontSizeAndStyleOverridesMakeANewFont) {
+TEST_F(VstguiDrawContext, FontSizeAndStyleOverridesMakeANewFont)
+{
     context_->setFont(kNormalFont, 20, kBoldFace);
     ASSERT_NE(context_->getFont(), nullptr);
     EXPECT_EQ(context_->getFont()->getSize(), 20);
@@ -238,7 +254,8 @@ TEST_F(VstguiDrawContext, FontSizeAndStyleOverridesMakeANewFont) {
     EXPECT_EQ(context_->getFont(), kNormalFont);
 }
 
-TEST_F(VstguiDrawContext, PolygonAndClearRect) {
+TEST_F(VstguiDrawContext, PolygonAndClearRect)
+{
     context_->setFillColor(kRed);
     context_->drawPolygon({{0, 0}, {20, 0}, {0, 20}}, kDrawFilled);
     EXPECT_EQ(at(2, 2), kRed);

@@ -15,13 +15,15 @@ struct EditorWindow {
     VSTGUI::SharedPointer<VSTGUI::CFrame> frame;
 
     EditorWindow(int width, int height, double zoom = 1)
-        : window(make_host_window(static_cast<int>(width * zoom), static_cast<int>(height * zoom), "Lumivex")) {
+        : window(make_host_window(static_cast<int>(width * zoom), static_cast<int>(height * zoom), "Lumivex"))
+    {
         frame = VSTGUI::owned(new VSTGUI::CFrame(VSTGUI::CRect(0, 0, width, height)));
         frame->setZoom(zoom);
         frame->setBackgroundColor(VSTGUI::CColor(47, 47, 47, 255));
         frame->open(window);
     }
-    ~EditorWindow() {
+    ~EditorWindow()
+    {
         frame->close();
         if (IsWindow(window)) DestroyWindow(window);
     }

@@ -16,13 +16,15 @@ namespace {
 
 void touch(const std::string& path) { std::ofstream(path) << "x"; }
 
-std::vector<std::string> names(const std::vector<FolderEntry>& entries) {
+std::vector<std::string> names(const std::vector<FolderEntry>& entries)
+{
     std::vector<std::string> out;
     for (const auto& e : entries) out.push_back((e.isFolder ? "/" : "") + e.name);
     return out;
 }
 
-TEST(VstguiFolderListing, FoldersFirstInNameOrderHiddenLeftOutFilesFilteredByType) {
+TEST(VstguiFolderListing, FoldersFirstInNameOrderHiddenLeftOutFilesFilteredByType)
+{
     zt1::test::scoped_temp_folder dir;
     std::filesystem::create_directory(dir / "beta");
     std::filesystem::create_directory(dir / "Alpha");
@@ -37,8 +39,8 @@ TEST(VstguiFolderListing, FoldersFirstInNameOrderHiddenLeftOutFilesFilteredByTyp
 
     std::vector<FolderEntry> entries;
     ASSERT_TRUE(FolderListing::read(dir.path(), true, {}, entries));
-    EXPECT_EQ(names(entries), (std::vector<std::string>{"/Alpha", "/beta", "/link to beta", "A.CUBE", "b.cube",
-                                                        "c.3dl", "cube", "notes.txt"}));
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"/Alpha", "/beta", "/link to beta", "A.CUBE", "b.cube", "c.3dl",
+                                                        "cube", "notes.txt"}));
     ASSERT_TRUE(FolderListing::read(dir.path(), true, {"cube"}, entries));
     EXPECT_EQ(names(entries), (std::vector<std::string>{"/Alpha", "/beta", "/link to beta", "A.CUBE", "b.cube"}));
     ASSERT_TRUE(FolderListing::read(dir.path(), true, {"cube", "3dl"}, entries));
@@ -50,13 +52,17 @@ TEST(VstguiFolderListing, FoldersFirstInNameOrderHiddenLeftOutFilesFilteredByTyp
     EXPECT_FALSE(FolderListing::read(dir / "b.cube", true, {}, entries));
 }
 
-TEST(VstguiFolderListing, PathsAreNormalisedJoinedAndClimbed) {
+TEST(VstguiFolderListing, PathsAreNormalisedJoinedAndClimbed)
+{
     struct Case {
         std::string path, base, normal, parent;
     } cases[] = {
-        {"/a/b/", "/", "/a/b", "/a"},       {"/a/./b/../c", "/", "/a/c", "/a"},
-        {"sub", "/home/u", "/home/u/sub", "/home/u"}, {"", "/x", "/x", "/"},
-        {"/", "/", "/", "/"},               {"../..", "/a", "/", "/"},
+        {"/a/b/", "/", "/a/b", "/a"},
+        {"/a/./b/../c", "/", "/a/c", "/a"},
+        {"sub", "/home/u", "/home/u/sub", "/home/u"},
+        {"", "/x", "/x", "/"},
+        {"/", "/", "/", "/"},
+        {"../..", "/a", "/", "/"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FolderListing::normalize(c.path, c.base), c.normal) << c.path;
@@ -72,25 +78,32 @@ struct VstguiFileList : ::testing::Test {
     std::vector<int> activated;
     int changes = 0;
     std::vector<CRect> shown;
-    void SetUp() override {
+    void SetUp() override
+    {
         frame->addView(list);
-        list->setEntries({{"docs", true}, {"apple.cube", false}, {"avocado.cube", false}, {"banana.3dl", false},
+        list->setEntries({{"docs", true},
+                          {"apple.cube", false},
+                          {"avocado.cube", false},
+                          {"banana.3dl", false},
                           {"cherry.cube", false}});
         list->onActivate = [this](int i) { activated.push_back(i); };
         list->onSelectionChanged = [this] { ++changes; };
         list->onShowRect = [this](const CRect& r) { shown.push_back(r); };
     }
-    void click(int row, std::int32_t buttons = kLButton) {
+    void click(int row, std::int32_t buttons = kLButton)
+    {
         frame->platformOnMouseDown(CPoint(50, row * FileListView::kRowHeight + 5), buttons);
         frame->platformOnMouseUp(CPoint(50, row * FileListView::kRowHeight + 5), buttons);
     }
-    void key(std::uint8_t virt, std::int32_t character = 0, std::uint8_t modifier = 0) {
+    void key(std::uint8_t virt, std::int32_t character = 0, std::uint8_t modifier = 0)
+    {
         VstKeyCode code{character, virt, modifier};
         frame->platformOnKeyDown(code);
     }
 };
 
-TEST_F(VstguiFileList, ClicksSelectADoubleClickActivatesAndTheListTakesTheFocus) {
+TEST_F(VstguiFileList, ClicksSelectADoubleClickActivatesAndTheListTakesTheFocus)
+{
     click(1);
     EXPECT_EQ(frame->getFocusView(), list);
     EXPECT_EQ(list->getSelected(), 1);
@@ -105,16 +118,17 @@ TEST_F(VstguiFileList, ClicksSelectADoubleClickActivatesAndTheListTakesTheFocus)
     EXPECT_EQ(changes, 3);
 }
 
-TEST_F(VstguiFileList, KeysMoveJumpByLetterAndActivate) {
+TEST_F(VstguiFileList, KeysMoveJumpByLetterAndActivate)
+{
     frame->setFocusView(list);
     struct Case {
         std::uint8_t virt;
         char character;
         int selected;
     } cases[] = {
-        {VKEY_DOWN, 0, 0}, {VKEY_DOWN, 0, 1}, {VKEY_END, 0, 4}, {VKEY_DOWN, 0, 4}, {VKEY_HOME, 0, 0},
-        {VKEY_UP, 0, 0},   {0, 'a', 1},       {0, 'A', 2},     {0, 'a', 1},      {0, 'z', 1},
-        {VKEY_PAGEDOWN, 0, 4},
+        {VKEY_DOWN, 0, 0}, {VKEY_DOWN, 0, 1}, {VKEY_END, 0, 4},      {VKEY_DOWN, 0, 4},
+        {VKEY_HOME, 0, 0}, {VKEY_UP, 0, 0},   {0, 'a', 1},           {0, 'A', 2},
+        {0, 'a', 1},       {0, 'z', 1},       {VKEY_PAGEDOWN, 0, 4},
     };
     list->setPageRows(3);
     for (const auto& c : cases) {
@@ -126,7 +140,8 @@ TEST_F(VstguiFileList, KeysMoveJumpByLetterAndActivate) {
     EXPECT_EQ(activated, std::vector<int>{4});
 }
 
-TEST_F(VstguiFileList, MultipleSelectionWithControlAndShift) {
+TEST_F(VstguiFileList, MultipleSelectionWithControlAndShift)
+{
     list->setMultipleSelection(true);
     click(1);
     click(3, kLButton | kShift);
@@ -139,7 +154,8 @@ TEST_F(VstguiFileList, MultipleSelectionWithControlAndShift) {
     EXPECT_EQ(list->getSelection(), std::vector<int>{0});
 }
 
-TEST_F(VstguiFileList, DrawsTheSelectionAndThePlaceholder) {
+TEST_F(VstguiFileList, DrawsTheSelectionAndThePlaceholder)
+{
     list->select(1);
     frame->setFocusView(list);
     frame->render();

@@ -23,15 +23,16 @@
 #include "tests/platform/vstgui/look_png.h"
 
 using namespace VSTGUI;
-using zt1::test::DialogScript;
 using lumivex_test::pixel_at;
+using zt1::test::DialogScript;
 namespace test = zt1::win32::test;
 
 namespace {
 
 void touch(const std::string& path, const std::string& content = "x") { std::ofstream(path) << content; }
 
-std::string read(const std::string& path) {
+std::string read(const std::string& path)
+{
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -39,7 +40,8 @@ std::string read(const std::string& path) {
 // A folder with a subfolder and files of two LUT types and another type.
 struct Tree {
     zt1::test::scoped_temp_folder dir;
-    Tree() {
+    Tree()
+    {
         std::filesystem::create_directory(dir / "looks");
         std::filesystem::create_directory(dir / "looks/deep");
         touch(dir / "looks/inner.cube");
@@ -60,7 +62,8 @@ HWND window_of(CModalDialog& d) { return static_cast<HWND>(d.getWindow()); }
 
 CPoint centre(const CRect& r) { return r.getCenter(); }
 
-void click(CModalDialog& d, const CPoint& p, bool twice = false) {
+void click(CModalDialog& d, const CPoint& p, bool twice = false)
+{
     const double z = d.getFrame()->getZoom();
     const int x = static_cast<int>(p.x * z), y = static_cast<int>(p.y * z);
     test::mouse_click(window_of(d), test::mouse_button::left, x, y);
@@ -70,13 +73,15 @@ void click(CModalDialog& d, const CPoint& p, bool twice = false) {
 void click_view(CModalDialog& d, const CView* view) { click(d, centre(selector_of(d)->frameRectOf(view))); }
 
 // The middle of a row of the list, in frame coordinates.
-CPoint row_point(CModalDialog& d, int row) {
+CPoint row_point(CModalDialog& d, int row)
+{
     FileSelectorView* s = selector_of(d);
     const CRect list = s->frameRectOf(s->getListScroller());
     return CPoint(list.left + 60, list.top + (row + 0.5) * FileListView::kRowHeight);
 }
 
-int row_of(CModalDialog& d, const std::string& name) {
+int row_of(CModalDialog& d, const std::string& name)
+{
     const auto& entries = selector_of(d)->getList()->getEntries();
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].name == name) return static_cast<int>(i);
@@ -84,25 +89,29 @@ int row_of(CModalDialog& d, const std::string& name) {
     return -1;
 }
 
-void key(CModalDialog& d, unsigned vk, char32_t character = 0) {
+void key(CModalDialog& d, unsigned vk, char32_t character = 0)
+{
     test::key_event(window_of(d), vk, character, true);
     test::key_event(window_of(d), vk, 0, false);
 }
 
-void type(CModalDialog& d, const std::string& text) {
+void type(CModalDialog& d, const std::string& text)
+{
     for (char c : text) {
         const unsigned vk = c >= 'a' && c <= 'z' ? static_cast<unsigned>(c - 'a' + 'A') : static_cast<unsigned>(c);
         key(d, vk, static_cast<char32_t>(c));
     }
 }
 
-std::vector<std::string> listed(CModalDialog& d) {
+std::vector<std::string> listed(CModalDialog& d)
+{
     std::vector<std::string> out;
     for (const auto& e : selector_of(d)->getList()->getEntries()) out.push_back((e.isFolder ? "/" : "") + e.name);
     return out;
 }
 
-SharedPointer<CNewFileSelector> lut_export_selector(CFrame* frame, const std::string& folder) {
+SharedPointer<CNewFileSelector> lut_export_selector(CFrame* frame, const std::string& folder)
+{
     auto s = owned(CNewFileSelector::create(frame, CNewFileSelector::kSelectSaveFile));
     s->setTitle("Export LUT");
     s->setInitialDirectory(folder);
@@ -115,7 +124,8 @@ SharedPointer<CNewFileSelector> lut_export_selector(CFrame* frame, const std::st
 
 // ---- scripted through the provider (headless) -------------------------------------
 
-TEST(VstguiFileSelectorProvider, TheProviderSeesTheRequestAndItsAnswerIsReported) {
+TEST(VstguiFileSelectorProvider, TheProviderSeesTheRequestAndItsAnswerIsReported)
+{
     CNewFileSelector::Request seen;
     CNewFileSelector::setProvider([&](const CNewFileSelector::Request& r, CNewFileSelector::Answer& a) {
         seen = r;
@@ -143,7 +153,8 @@ TEST(VstguiFileSelectorProvider, TheProviderSeesTheRequestAndItsAnswerIsReported
     EXPECT_EQ(selector->getSelectedFileExtension()->getPattern(), "*.3dl");
 }
 
-TEST(VstguiFileSelectorProvider, CancelsNothingChosenAndTheOneFileRules) {
+TEST(VstguiFileSelectorProvider, CancelsNothingChosenAndTheOneFileRules)
+{
     struct Case {
         CNewFileSelector::Style style;
         bool multiple;
@@ -154,7 +165,7 @@ TEST(VstguiFileSelectorProvider, CancelsNothingChosenAndTheOneFileRules) {
         std::size_t count;
     } cases[] = {
         {CNewFileSelector::kSelectFile, false, false, {"/a"}, 0, false, 0},      // cancelled
-        {CNewFileSelector::kSelectFile, false, true, {}, 0, false, 0},          // chosen, but nothing
+        {CNewFileSelector::kSelectFile, false, true, {}, 0, false, 0},           // chosen, but nothing
         {CNewFileSelector::kSelectFile, false, true, {"/a", "/b"}, 0, true, 1},  // one file only
         {CNewFileSelector::kSelectFile, true, true, {"/a", "", "/b"}, 0, true, 2},
         {CNewFileSelector::kSelectSaveFile, true, true, {"/a", "/b"}, 9, true, 1},  // saving is one file
@@ -180,7 +191,8 @@ TEST(VstguiFileSelectorProvider, CancelsNothingChosenAndTheOneFileRules) {
     EXPECT_EQ(none->getSelectedFileExtension(), nullptr);
 }
 
-TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled) {
+TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled)
+{
     unsetenv("DISPLAY");
     ASSERT_FALSE(test::has_display());
     zt1::win32::debug_output_capture capture;
@@ -197,7 +209,8 @@ TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled) {
 // The kit's selector shows only with a display.
 class VstguiFileSelector : public zt1::test::display_only {};
 
-TEST_F(VstguiFileSelector, OpensAFileThroughFoldersWithClicks) {
+TEST_F(VstguiFileSelector, OpensAFileThroughFoldersWithClicks)
+{
     Tree tree;
     Editor editor;
     auto selector = owned(CNewFileSelector::create(editor.frame, CNewFileSelector::kSelectFile));
@@ -270,7 +283,8 @@ TEST_F(VstguiFileSelector, OpensAFileThroughFoldersWithClicks) {
     EXPECT_TRUE(IsWindowEnabled(editor.window));
 }
 
-TEST_F(VstguiFileSelector, OpensWithKeysAndTakesSeveralFiles) {
+TEST_F(VstguiFileSelector, OpensWithKeysAndTakesSeveralFiles)
+{
     Tree tree;
     Editor editor;
     auto selector = owned(CNewFileSelector::create(editor.frame, CNewFileSelector::kSelectFile));
@@ -309,7 +323,8 @@ TEST_F(VstguiFileSelector, OpensWithKeysAndTakesSeveralFiles) {
     EXPECT_EQ(selector->getSelectedFileExtension(), nullptr);
 }
 
-TEST_F(VstguiFileSelector, SavesATypedNameWithTheChosenType) {
+TEST_F(VstguiFileSelector, SavesATypedNameWithTheChosenType)
+{
     Tree tree;
     Editor editor;
     auto selector = lut_export_selector(editor.frame, tree.dir.path());
@@ -355,7 +370,8 @@ TEST_F(VstguiFileSelector, SavesATypedNameWithTheChosenType) {
     EXPECT_EQ(selector->getSelectedFileExtension()->getDescription(), "3DL LUT");
 }
 
-TEST_F(VstguiFileSelector, ReplacingAFileAsksFirst) {
+TEST_F(VstguiFileSelector, ReplacingAFileAsksFirst)
+{
     Tree tree;
     Editor editor;
     auto selector = lut_export_selector(editor.frame, tree.dir.path());
@@ -397,7 +413,8 @@ TEST_F(VstguiFileSelector, ReplacingAFileAsksFirst) {
     EXPECT_EQ(read(tree.dir / "a.cube"), "old");  // the selector itself writes nothing
 }
 
-TEST_F(VstguiFileSelector, ChoosesAFolderByClickKeysAndPathLine) {
+TEST_F(VstguiFileSelector, ChoosesAFolderByClickKeysAndPathLine)
+{
     Tree tree;
     Editor editor;
     struct Run {
@@ -421,9 +438,9 @@ TEST_F(VstguiFileSelector, ChoosesAFolderByClickKeysAndPathLine) {
                   key(d, VK_DOWN);
                   key(d, VK_RETURN);
               }).thenDo([&](CModalDialog& d) {
-                  EXPECT_EQ(listed(d), std::vector<std::string>{"/deep"});
-                  key(d, VK_RETURN);
-              });
+                 EXPECT_EQ(listed(d), std::vector<std::string>{"/deep"});
+                 key(d, VK_RETURN);
+             });
          },
          tree.dir / "looks"},
         {[&](DialogScript& s) {
@@ -434,10 +451,10 @@ TEST_F(VstguiFileSelector, ChoosesAFolderByClickKeysAndPathLine) {
                   type(d, "/looks/deep");
                   key(d, VK_RETURN);
               }).thenDo([&](CModalDialog& d) {
-                  EXPECT_EQ(selector_of(d)->getFolder(), tree.dir / "looks/deep");
-                  EXPECT_TRUE(listed(d).empty());
-                  click_view(d, selector_of(d)->getChooseButton());
-              });
+                 EXPECT_EQ(selector_of(d)->getFolder(), tree.dir / "looks/deep");
+                 EXPECT_TRUE(listed(d).empty());
+                 click_view(d, selector_of(d)->getChooseButton());
+             });
          },
          tree.dir / "looks/deep"},
     };
@@ -454,7 +471,8 @@ TEST_F(VstguiFileSelector, ChoosesAFolderByClickKeysAndPathLine) {
     }
 }
 
-TEST_F(VstguiFileSelector, EscapeAndTheCloseButtonCancelAndTheLastFolderIsKept) {
+TEST_F(VstguiFileSelector, EscapeAndTheCloseButtonCancelAndTheLastFolderIsKept)
+{
     Tree tree;
     Editor editor;
     // A choice in the tree makes it the place where the next selector opens.
@@ -470,8 +488,10 @@ TEST_F(VstguiFileSelector, EscapeAndTheCloseButtonCancelAndTheLastFolderIsKept) 
         DialogScript script;
         script.thenDo([&](CModalDialog& d) {
             EXPECT_EQ(selector_of(d)->getFolder(), tree.dir / "looks");
-            if (escape) key(d, VK_ESCAPE);
-            else test::user_close(window_of(d));
+            if (escape)
+                key(d, VK_ESCAPE);
+            else
+                test::user_close(window_of(d));
         });
         EXPECT_FALSE(selector->runModal());
         EXPECT_TRUE(script.finished());

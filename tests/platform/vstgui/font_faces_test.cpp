@@ -10,7 +10,8 @@ using lumivex_test::pixel_at;
 
 namespace {
 
-TEST(VstguiFonts, ArialResolvesToItsMetricCompatibleFace) {
+TEST(VstguiFonts, ArialResolvesToItsMetricCompatibleFace)
+{
     EXPECT_EQ(matchedFontFamily("Arial", kNormalFace), "Liberation Sans");
     EXPECT_EQ(matchedFontFamily("Arial", kBoldFace), "Liberation Sans");
     EXPECT_NE(matchFontFace("Arial", kNormalFace), matchFontFace("Arial", kBoldFace));
@@ -24,7 +25,8 @@ TEST(VstguiFonts, ArialResolvesToItsMetricCompatibleFace) {
     EXPECT_GT(measureStringWidth(CFontDesc("No Such Family 12345", 12), "Hello"), 0);
 }
 
-TEST(VstguiFonts, InvalidUtf8DrawsAReplacementAndLaterTextStillDraws) {
+TEST(VstguiFonts, InvalidUtf8DrawsAReplacementAndLaterTextStillDraws)
+{
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 20);
     {
         auto context = owned(new CDrawContext(surface, 1));
@@ -39,7 +41,8 @@ TEST(VstguiFonts, InvalidUtf8DrawsAReplacementAndLaterTextStillDraws) {
     cairo_surface_destroy(surface);
 }
 
-TEST(VstguiUtf8, StepsByCodePointsAndRepairsBadBytes) {
+TEST(VstguiUtf8, StepsByCodePointsAndRepairsBadBytes)
+{
     const std::string text = "a\xC3\xA9\xF0\x9F\x98\x80z";  // a, e acute, an emoji, z
     ASSERT_TRUE(isValidUTF8(text));
     std::vector<std::size_t> stops{0};
@@ -58,7 +61,7 @@ TEST(VstguiUtf8, StepsByCodePointsAndRepairsBadBytes) {
     EXPECT_EQ(built, text);
 
     EXPECT_FALSE(isValidUTF8("\xC3"));
-    EXPECT_FALSE(isValidUTF8("\xC0\x80"));  // overlong
+    EXPECT_FALSE(isValidUTF8("\xC0\x80"));      // overlong
     EXPECT_FALSE(isValidUTF8("\xED\xA0\x80"));  // surrogate
     EXPECT_EQ(validUTF8("x\xFFy\xC3"), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
 }

@@ -25,7 +25,8 @@ constexpr CColor kBlue{0, 0, 255, 255};
 // background holding a green view, and a hidden view over everything.
 class VstguiFrame : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 100, 60)));
         frame->setBackgroundColor(kGrey);
         red = new RecordingView(CRect(10, 10, 30, 30), "red", nullptr, kRed);
@@ -48,7 +49,8 @@ protected:
     RecordingView* hidden = nullptr;
 };
 
-TEST_F(VstguiFrame, RendersViewsInTreeOrderWithContainerCoordinates) {
+TEST_F(VstguiFrame, RendersViewsInTreeOrderWithContainerCoordinates)
+{
     frame->render();
     EXPECT_EQ(at(0, 0), kGrey);
     EXPECT_EQ(at(10, 10), kRed);
@@ -62,7 +64,8 @@ TEST_F(VstguiFrame, RendersViewsInTreeOrderWithContainerCoordinates) {
     EXPECT_EQ(hidden->draws, 0);
 }
 
-TEST_F(VstguiFrame, ChildrenAreClippedToTheirContainer) {
+TEST_F(VstguiFrame, ChildrenAreClippedToTheirContainer)
+{
     green->setViewSize(CRect(30, 30, 80, 80));  // reaches beyond the box
     frame->render();
     EXPECT_EQ(at(85, 45), kGreen);
@@ -71,7 +74,8 @@ TEST_F(VstguiFrame, ChildrenAreClippedToTheirContainer) {
     EXPECT_EQ(at(95, 55), kGrey);
 }
 
-TEST_F(VstguiFrame, IdleRedrawsOnlyWhatIsDirty) {
+TEST_F(VstguiFrame, IdleRedrawsOnlyWhatIsDirty)
+{
     frame->render();
     ASSERT_EQ(red->draws, 1);
     ASSERT_EQ(green->draws, 1);
@@ -91,7 +95,8 @@ TEST_F(VstguiFrame, IdleRedrawsOnlyWhatIsDirty) {
     EXPECT_EQ(green->draws, 2);
 }
 
-TEST_F(VstguiFrame, HidingMovingAndRemovingRepaintTheUncoveredArea) {
+TEST_F(VstguiFrame, HidingMovingAndRemovingRepaintTheUncoveredArea)
+{
     frame->render();
     red->setVisible(false);
     frame->idle();
@@ -108,7 +113,8 @@ TEST_F(VstguiFrame, HidingMovingAndRemovingRepaintTheUncoveredArea) {
     EXPECT_EQ(at(60, 20), kBlue);
 }
 
-TEST_F(VstguiFrame, BackgroundBitmapAndAlphaValue) {
+TEST_F(VstguiFrame, BackgroundBitmapAndAlphaValue)
+{
     const auto png = lumivex_test::make_png(4, 4, [](int, int) { return kGreen; });
     auto picture = CBitmap::fromPNG(png.data(), png.size());
     auto* plain = new CView(CRect(0, 40, 10, 50));
@@ -122,7 +128,8 @@ TEST_F(VstguiFrame, BackgroundBitmapAndAlphaValue) {
     EXPECT_EQ(at(15, 15), kGrey);
 }
 
-TEST_F(VstguiFrame, ZoomScalesTheBackBuffer) {
+TEST_F(VstguiFrame, ZoomScalesTheBackBuffer)
+{
     ASSERT_FALSE(frame->setZoom(0));
     ASSERT_FALSE(frame->setZoom(-1));
     ASSERT_TRUE(frame->setZoom(2));
@@ -141,9 +148,9 @@ TEST_F(VstguiFrame, ZoomScalesTheBackBuffer) {
     EXPECT_EQ(at(13, 13), kRed);  // 10 * 1.25 = 12.5
 }
 
-TEST_F(VstguiFrame, RendersToAPngFile) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vstgui_frame_" + std::to_string(::getpid()) + ".png");
+TEST_F(VstguiFrame, RendersToAPngFile)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("vstgui_frame_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(frame->renderToPNG(path.string()));
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -160,14 +167,16 @@ TEST_F(VstguiFrame, RendersToAPngFile) {
     EXPECT_FALSE(frame->renderToPNG("/nonexistent-folder/frame.png"));
 }
 
-TEST_F(VstguiFrame, IdleOnAnotherThreadDoesNothing) {
+TEST_F(VstguiFrame, IdleOnAnotherThreadDoesNothing)
+{
     std::thread([&] { frame->idle(); }).join();
     EXPECT_EQ(red->draws, 0);
     frame->idle();
     EXPECT_EQ(red->draws, 1);
 }
 
-TEST_F(VstguiFrame, OpenFailsWithoutAWindowAndCloseDropsTheViews) {
+TEST_F(VstguiFrame, OpenFailsWithoutAWindowAndCloseDropsTheViews)
+{
     EXPECT_FALSE(frame->open(nullptr));
     EXPECT_FALSE(frame->isOpen());
     EXPECT_EQ(frame->getSystemWindow(), nullptr);
@@ -180,7 +189,8 @@ TEST_F(VstguiFrame, OpenFailsWithoutAWindowAndCloseDropsTheViews) {
     EXPECT_EQ(at(15, 15), kGrey);
 }
 
-TEST_F(VstguiFrame, TooltipSettings) {
+TEST_F(VstguiFrame, TooltipSettings)
+{
     EXPECT_FALSE(frame->tooltipsEnabled());
     frame->enableTooltips(true, 4000);
     EXPECT_TRUE(frame->tooltipsEnabled());
@@ -189,12 +199,14 @@ TEST_F(VstguiFrame, TooltipSettings) {
 
 struct Hook : IKeyboardHook {
     Hook(std::string n, std::vector<std::string>* l, std::int32_t r) : name(std::move(n)), log(l), result(r) {}
-    std::int32_t onKeyDown(const VstKeyCode& code, CFrame*) override {
+    std::int32_t onKeyDown(const VstKeyCode& code, CFrame*) override
+    {
         log->push_back(name + " down " + char(code.character));
         if (then) then();
         return result;
     }
-    std::int32_t onKeyUp(const VstKeyCode& code, CFrame*) override {
+    std::int32_t onKeyUp(const VstKeyCode& code, CFrame*) override
+    {
         log->push_back(name + " up " + char(code.character));
         return -1;
     }
@@ -206,7 +218,8 @@ struct Hook : IKeyboardHook {
 
 struct FocusView : CView {
     FocusView(std::vector<std::string>* l) : CView(CRect(0, 0, 10, 10)), log(l) {}
-    std::int32_t onKeyDown(VstKeyCode& code) override {
+    std::int32_t onKeyDown(VstKeyCode& code) override
+    {
         log->push_back(std::string("view down ") + char(code.character));
         return 1;
     }
@@ -215,7 +228,8 @@ struct FocusView : CView {
     std::vector<std::string>* log;
 };
 
-TEST_F(VstguiFrame, KeysGoThroughHooksThenToTheFocusView) {
+TEST_F(VstguiFrame, KeysGoThroughHooksThenToTheFocusView)
+{
     std::vector<std::string> log;
     Hook first("first", &log, -1), second("second", &log, 1);
     frame->registerKeyboardHook(&first);
@@ -244,7 +258,8 @@ TEST_F(VstguiFrame, KeysGoThroughHooksThenToTheFocusView) {
     EXPECT_EQ(log, std::vector<std::string>({"loose", "first down a"}));
 }
 
-TEST_F(VstguiFrame, FocusEndsWithAClickElsewhereOrRemoval) {
+TEST_F(VstguiFrame, FocusEndsWithAClickElsewhereOrRemoval)
+{
     std::vector<std::string> log;
     auto* focus = new FocusView(&log);
     frame->addView(focus);

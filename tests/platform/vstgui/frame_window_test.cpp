@@ -22,7 +22,8 @@ constexpr CColor kBlue{0, 0, 255, 255};
 
 // Opens a frame with a red and a blue view in a real window, shows it and
 // clicks the blue one through the window's input queue.
-void open_show_and_click() {
+void open_show_and_click()
+{
     HWND host = make_host_window(200, 100, "frame test");
     ASSERT_TRUE(IsWindow(host));
     std::vector<std::string> log;
@@ -49,7 +50,8 @@ void open_show_and_click() {
         EXPECT_TRUE(test::pump_until([&] {
             return test::read_x11_pixel(host, 150, 50, blue) && blue == argb(kBlue) &&
                    test::read_x11_pixel(host, 30, 30, red) && red == argb(kRed);
-        })) << std::hex << "blue 0x" << blue << ", red 0x" << red;
+        })) << std::hex
+            << "blue 0x" << blue << ", red 0x" << red;
     }
 
     test::mouse_click(host, test::mouse_button::left, 150, 50);
@@ -67,13 +69,15 @@ void open_show_and_click() {
 
 TEST(VstguiFrameWindow, ShowsItsPixelsAndTakesClicksInARealWindow) { open_show_and_click(); }
 
-TEST(VstguiFrameWindow, ShowsItsPixelsAndTakesClicksHeadless) {
+TEST(VstguiFrameWindow, ShowsItsPixelsAndTakesClicksHeadless)
+{
     unsetenv("DISPLAY");
     ASSERT_FALSE(test::has_display());
     open_show_and_click();
 }
 
-TEST(VstguiFrameWindow, OpenFailsWhenTheHandleNamesNoWindow) {
+TEST(VstguiFrameWindow, OpenFailsWhenTheHandleNamesNoWindow)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 50, 50)));
     EXPECT_FALSE(frame->open(nullptr));
     EXPECT_FALSE(frame->open(reinterpret_cast<void*>(std::uintptr_t{0x5EED})));
@@ -83,7 +87,8 @@ TEST(VstguiFrameWindow, OpenFailsWhenTheHandleNamesNoWindow) {
     EXPECT_FALSE(frame->isOpen());
 }
 
-TEST(VstguiFrameWindow, ZoomResizesTheChildAndKeysAndWheelArrive) {
+TEST(VstguiFrameWindow, ZoomResizesTheChildAndKeysAndWheelArrive)
+{
     HWND host = make_host_window(200, 100, "frame test");
     std::vector<std::string> log;
     auto frame = owned(new CFrame(CRect(0, 0, 100, 50)));
@@ -99,7 +104,8 @@ TEST(VstguiFrameWindow, ZoomResizesTheChildAndKeysAndWheelArrive) {
 
     struct Keys : IKeyboardHook {
         std::vector<VstKeyCode> down;
-        std::int32_t onKeyDown(const VstKeyCode& c, CFrame*) override {
+        std::int32_t onKeyDown(const VstKeyCode& c, CFrame*) override
+        {
             down.push_back(c);
             return 1;
         }

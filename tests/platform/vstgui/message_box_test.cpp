@@ -14,8 +14,8 @@
 #include "tests/platform/vstgui/look_png.h"
 
 using namespace VSTGUI;
-using zt1::test::DialogScript;
 using lumivex_test::pixel_at;
+using zt1::test::DialogScript;
 namespace test = zt1::win32::test;
 
 namespace {
@@ -24,19 +24,19 @@ struct Editor : lumivex_test::EditorWindow {
     Editor() : EditorWindow(640, 400) {}
 };
 
-MessageBoxView* box_of(CModalDialog& dialog) {
-    return dynamic_cast<MessageBoxView*>(dialog.getFrame()->getView(0));
-}
+MessageBoxView* box_of(CModalDialog& dialog) { return dynamic_cast<MessageBoxView*>(dialog.getFrame()->getView(0)); }
 
 // A click in the middle of the box's button, through its window.
-void click_button(CModalDialog& dialog, std::size_t index) {
+void click_button(CModalDialog& dialog, std::size_t index)
+{
     const CPoint c = box_of(dialog)->getButton(index)->getViewSize().getCenter();
     const double zoom = dialog.getFrame()->getZoom();
     test::mouse_click(static_cast<HWND>(dialog.getWindow()), test::mouse_button::left, static_cast<int>(c.x * zoom),
                       static_cast<int>(c.y * zoom));
 }
 
-void key(CModalDialog& dialog, unsigned virtual_key) {
+void key(CModalDialog& dialog, unsigned virtual_key)
+{
     test::key_event(static_cast<HWND>(dialog.getWindow()), virtual_key, 0, true);
     test::key_event(static_cast<HWND>(dialog.getWindow()), virtual_key, 0, false);
 }
@@ -44,7 +44,8 @@ void key(CModalDialog& dialog, unsigned virtual_key) {
 // Drawn only with a display.
 class VstguiMessageBox : public zt1::test::display_only {};
 
-TEST_F(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick) {
+TEST_F(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick)
+{
     Editor editor;
     std::vector<std::string> labels;
     DialogScript script;
@@ -92,13 +93,17 @@ TEST_F(VstguiMessageBox, TheRelabelledQuestionIsDrawnByTheKitAndAnsweredByAClick
     EXPECT_TRUE(yes.finished());
 }
 
-TEST_F(VstguiMessageBox, TheOneButtonBoxAndTheKeys) {
+TEST_F(VstguiMessageBox, TheOneButtonBoxAndTheKeys)
+{
     Editor editor;
     struct Case {
         std::vector<unsigned> keys;
         bool answer;
     } cases[] = {
-        {{VK_RETURN}, true}, {{VK_ESCAPE}, false}, {{VK_RIGHT, VK_RETURN}, false}, {{VK_TAB, VK_TAB, VK_RETURN}, true},
+        {{VK_RETURN}, true},
+        {{VK_ESCAPE}, false},
+        {{VK_RIGHT, VK_RETURN}, false},
+        {{VK_TAB, VK_TAB, VK_RETURN}, true},
     };
     for (const auto& c : cases) {
         DialogScript script;
@@ -128,7 +133,8 @@ TEST_F(VstguiMessageBox, TheOneButtonBoxAndTheKeys) {
 
 class VstguiMessageBoxModes : public zt1::test::window_mode {};
 
-TEST_P(VstguiMessageBoxModes, AScriptedPresenterComesFirstAndHeadlessKeepsTheSafeAnswers) {
+TEST_P(VstguiMessageBoxModes, AScriptedPresenterComesFirstAndHeadlessKeepsTheSafeAnswers)
+{
     Editor editor;  // the kit's drawing is installed
     int scripted = 0;
     zt1::win32::set_message_box_presenter([&](const zt1::win32::message_box_request& r) {

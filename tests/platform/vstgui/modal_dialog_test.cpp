@@ -12,8 +12,8 @@
 
 using namespace VSTGUI;
 using namespace std::chrono_literals;
-using zt1::test::DialogScript;
 using lumivex_test::RecordingView;
+using zt1::test::DialogScript;
 namespace test = zt1::win32::test;
 
 namespace {
@@ -23,20 +23,23 @@ struct Editor : lumivex_test::EditorWindow {
     std::vector<std::string> log;
     RecordingView* view = new RecordingView(CRect(0, 0, 400, 300), "editor", &log, CColor(47, 47, 47, 255));
 
-    explicit Editor(double zoom = 1) : EditorWindow(400, 300, zoom) {
+    explicit Editor(double zoom = 1) : EditorWindow(400, 300, zoom)
+    {
         frame->addView(view);
         frame->idle();
     }
 };
 
-std::vector<std::string> presses(const std::vector<std::string>& log) {
+std::vector<std::string> presses(const std::vector<std::string>& log)
+{
     std::vector<std::string> out;
     for (const auto& e : log)
         if (e.find(":down:") != std::string::npos || e.find(":up:") != std::string::npos) out.push_back(e);
     return out;
 }
 
-RECT rect_of(void* window) {
+RECT rect_of(void* window)
+{
     RECT r{};
     GetWindowRect(static_cast<HWND>(window), &r);
     return r;
@@ -44,7 +47,8 @@ RECT rect_of(void* window) {
 
 class VstguiModalDialog : public zt1::test::window_mode {};
 
-TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside) {
+TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside)
+{
     Editor editor;
     int ticks = 0;
     auto timer = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) { ++ticks; }, 10);
@@ -55,7 +59,8 @@ TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside) {
     struct Ends : RecordingView {
         using RecordingView::RecordingView;
         CModalDialog* dialog = nullptr;
-        CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override {
+        CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override
+        {
             RecordingView::onMouseUp(where, buttons);
             dialog->endModal(7);
             return kMouseEventHandled;
@@ -104,9 +109,10 @@ TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside) {
             EXPECT_EQ(shown.at(100, 50), 0xFF1ABA00u);
             if (test::has_display()) {
                 std::uint32_t pixel = 0;
-                EXPECT_TRUE(test::pump_until(
-                    [&] { return test::read_x11_pixel(static_cast<HWND>(d.getWindow()), 100, 50, pixel) &&
-                                 pixel == 0xFF1ABA00u; }));
+                EXPECT_TRUE(test::pump_until([&] {
+                    return test::read_x11_pixel(static_cast<HWND>(d.getWindow()), 100, 50, pixel) &&
+                           pixel == 0xFF1ABA00u;
+                }));
             }
             test::mouse_click(static_cast<HWND>(d.getWindow()), test::mouse_button::left, 100, 50);
         });
@@ -136,13 +142,15 @@ TEST_P(VstguiModalDialog, KeepsTheFrameUnderItInertAndEndsOnAClickInside) {
 struct CountingButton : CView {
     using CView::CView;
     int presses = 0;
-    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override {
+    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override
+    {
         ++presses;
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
 };
 
-TEST_P(VstguiModalDialog, ATimerTickThatRunsADialogIsNeitherReenteredNorReachedByClicks) {
+TEST_P(VstguiModalDialog, ATimerTickThatRunsADialogIsNeitherReenteredNorReachedByClicks)
+{
     Editor editor;
     auto* button = new CountingButton(CRect(0, 0, 100, 100));
     editor.frame->addView(button);
@@ -183,7 +191,8 @@ TEST_P(VstguiModalDialog, ATimerTickThatRunsADialogIsNeitherReenteredNorReachedB
     EXPECT_EQ(otherTicks, otherBefore + 1);
 }
 
-TEST_P(VstguiModalDialog, ClosingItsWindowCancelsAndADialogRunsOnce) {
+TEST_P(VstguiModalDialog, ClosingItsWindowCancelsAndADialogRunsOnce)
+{
     Editor editor(2);
     auto dialog = owned(new CModalDialog(CRect(0, 0, 120, 60), "Closed", editor.frame));
     dialog->setCancelResult(-5);
@@ -200,7 +209,8 @@ TEST_P(VstguiModalDialog, ClosingItsWindowCancelsAndADialogRunsOnce) {
     EXPECT_EQ(dialog->runModal(), -5);
 }
 
-TEST_P(VstguiModalDialog, DialogsNestAndEachOwnsTheNext) {
+TEST_P(VstguiModalDialog, DialogsNestAndEachOwnsTheNext)
+{
     Editor editor;
     auto outer = owned(new CModalDialog(CRect(0, 0, 300, 200), "Outer", editor.frame));
     SharedPointer<CModalDialog> inner;
@@ -227,7 +237,8 @@ TEST_P(VstguiModalDialog, DialogsNestAndEachOwnsTheNext) {
     EXPECT_TRUE(script.finished());
 }
 
-TEST_P(VstguiModalDialog, WithoutParentItIsCentredOnTheScreen) {
+TEST_P(VstguiModalDialog, WithoutParentItIsCentredOnTheScreen)
+{
     auto dialog = owned(new CModalDialog(CRect(0, 0, 200, 100), "Alone", nullptr));
     DialogScript script;
     script.thenDo([&](CModalDialog& d) {

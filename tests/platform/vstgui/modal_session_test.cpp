@@ -13,7 +13,8 @@ namespace {
 
 using Clock = CVSTGUITimer::Clock;
 
-TEST(VstguiModalSession, EveryOtherFrameOfTheThreadIsInertWhileOneRuns) {
+TEST(VstguiModalSession, EveryOtherFrameOfTheThreadIsInertWhileOneRuns)
+{
     auto editor = owned(new CFrame(CRect(0, 0, 100, 100)));
     auto dialog = owned(new CFrame(CRect(0, 0, 100, 100)));
     auto box = owned(new CFrame(CRect(0, 0, 100, 100)));
@@ -36,7 +37,8 @@ TEST(VstguiModalSession, EveryOtherFrameOfTheThreadIsInertWhileOneRuns) {
     EXPECT_FALSE(editor->isInert());
 }
 
-TEST(VstguiModalSession, AnInertFrameDropsClicksKeysWheelAndHover) {
+TEST(VstguiModalSession, AnInertFrameDropsClicksKeysWheelAndHover)
+{
     std::vector<std::string> log;
     auto editor = owned(new CFrame(CRect(0, 0, 100, 100)));
     editor->addView(new RecordingView(CRect(0, 0, 100, 100), "view", &log));
@@ -67,7 +69,8 @@ TEST(VstguiModalSession, AnInertFrameDropsClicksKeysWheelAndHover) {
     editor->unregisterKeyboardHook(&keys);
 }
 
-TEST(VstguiModalSession, OlderTimersHoldTheirTicksAndTickOnceAfterwards) {
+TEST(VstguiModalSession, OlderTimersHoldTheirTicksAndTickOnceAfterwards)
+{
     int editorTicks = 0, dialogTicks = 0;
     auto editorTimer = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) { ++editorTicks; }, 20);
     auto dialog = owned(new CFrame(CRect(0, 0, 50, 50)));
@@ -97,7 +100,8 @@ TEST(VstguiModalSession, OlderTimersHoldTheirTicksAndTickOnceAfterwards) {
 struct OpensDialog : RecordingView {
     using RecordingView::RecordingView;
     CFrame* dialog = nullptr;
-    CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override {
+    CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override
+    {
         RecordingView::onMouseDown(where, buttons);
         ModalSession session(dialog);
         // The release comes while the dialog runs and is lost.
@@ -106,7 +110,8 @@ struct OpensDialog : RecordingView {
     }
 };
 
-TEST(VstguiModalSession, APressHeldAcrossASessionEndsAsCancelled) {
+TEST(VstguiModalSession, APressHeldAcrossASessionEndsAsCancelled)
+{
     std::vector<std::string> log;
     auto editor = owned(new CFrame(CRect(0, 0, 100, 100)));
     auto dialog = owned(new CFrame(CRect(0, 0, 50, 50)));

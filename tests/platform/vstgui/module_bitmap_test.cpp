@@ -9,7 +9,8 @@ using namespace VSTGUI;
 
 namespace {
 
-TEST(VstguiModuleBitmap, LoadsNamedPngResourcesOfTheModule) {
+TEST(VstguiModuleBitmap, LoadsNamedPngResourcesOfTheModule)
+{
     const auto png = lumivex_test::make_png(6, 4, [](int, int) { return CColor(1, 2, 3, 255); });
     static const unsigned char junk[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
     const lumivex_resource entries[] = {

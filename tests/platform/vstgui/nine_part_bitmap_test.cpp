@@ -17,21 +17,24 @@ constexpr CColor kEdge{255, 0, 255, 255}, kLight{200, 200, 200, 255}, kDark{50, 
 
 // 9 x 9 pixels in parts of 3: coloured corners, magenta edges and a
 // checkered middle, so that repeating shows where stretching would not.
-CColor part_colour(int x, int y) {
+CColor part_colour(int x, int y)
+{
     const int col = x / 3, row = y / 3;
     if (row != 1 && col != 1) return row == 0 ? (col == 0 ? kRed : kGreen) : (col == 0 ? kBlue : kYellow);
     if (row == 1 && col == 1) return (x + y) % 2 ? kDark : kLight;
     return kEdge;
 }
 
-SharedPointer<CNinePartTiledBitmap> nine_parts(double scale) {
+SharedPointer<CNinePartTiledBitmap> nine_parts(double scale)
+{
     const int n = static_cast<int>(9 * scale);
     const auto png = make_png(n, n, [&](int x, int y) { return part_colour(int(x / scale), int(y / scale)); });
     auto source = CBitmap::fromPNG(png.data(), png.size(), scale);
     return makeOwned<CNinePartTiledBitmap>(source->getPlatformBitmap(), CNinePartTiledDescription(3, 3, 3, 3));
 }
 
-TEST(VstguiNinePartBitmap, CornersStayEdgesAndMiddleRepeat) {
+TEST(VstguiNinePartBitmap, CornersStayEdgesAndMiddleRepeat)
+{
     for (double scale : {1.0, 2.0}) {
         auto bitmap = nine_parts(scale);
         EXPECT_EQ(bitmap->getSize(), CPoint(9, 9));
@@ -59,7 +62,8 @@ TEST(VstguiNinePartBitmap, CornersStayEdgesAndMiddleRepeat) {
     }
 }
 
-TEST(VstguiNinePartBitmap, SmallTargetsShrinkTheEdges) {
+TEST(VstguiNinePartBitmap, SmallTargetsShrinkTheEdges)
+{
     auto bitmap = nine_parts(1);
     auto target = COffscreenContext::create(nullptr, 4, 4);
     target->drawBitmap(bitmap, CRect(0, 0, 4, 4));
@@ -74,7 +78,8 @@ TEST(VstguiNinePartBitmap, SmallTargetsShrinkTheEdges) {
     target->drawBitmap(&empty, CRect(0, 0, 4, 4));
 }
 
-TEST(VstguiBitmapPixelAccess, ColoursByPositionInTheReportedOrderWithStraightAlpha) {
+TEST(VstguiBitmapPixelAccess, ColoursByPositionInTheReportedOrderWithStraightAlpha)
+{
     auto bitmap = makeOwned<CBitmap>(CPoint(3, 2), 1);
     {
         auto access = CBitmapPixelAccess::create(bitmap);
@@ -97,8 +102,12 @@ TEST(VstguiBitmapPixelAccess, ColoursByPositionInTheReportedOrderWithStraightAlp
         // The bytes follow the reported order.
         const std::uint8_t* p = access->getAddress() + access->getBytesPerRow() + 8;
         switch (access->getPixelFormat()) {
-        case IPlatformBitmapPixelAccess::kBGRA: EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{30, 20, 10, 255})); break;
-        case IPlatformBitmapPixelAccess::kARGB: EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 10, 20, 30})); break;
+        case IPlatformBitmapPixelAccess::kBGRA:
+            EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{30, 20, 10, 255}));
+            break;
+        case IPlatformBitmapPixelAccess::kARGB:
+            EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 10, 20, 30}));
+            break;
         default: ADD_FAILURE() << "cairo keeps ARGB words";
         }
     }

@@ -22,10 +22,12 @@ using lumivex_test::Calls;
 // Hears the current entry's index counting separators; may act on a change.
 struct MenuListener : lumivex_test::ControlLog {
     std::function<void(CControl*)> onChange;
-    MenuListener() {
+    MenuListener()
+    {
         text = [](CControl* c) { return std::to_string(static_cast<COptionMenu*>(c)->getCurrentIndex(true)); };
     }
-    void valueChanged(CControl* c) override {
+    void valueChanged(CControl* c) override
+    {
         ControlLog::valueChanged(c);
         if (onChange) onChange(c);
     }
@@ -36,7 +38,8 @@ Calls chose(int index) { return {"begin", "changed " + std::to_string(index), "e
 constexpr CColor kPanel{47, 47, 47, 255};
 
 // The toolbar's theme: no fade, so that the list shows at once.
-GenericOptionMenuTheme toolbarTheme(std::uint32_t animation = 0) {
+GenericOptionMenuTheme toolbarTheme(std::uint32_t animation = 0)
+{
     GenericOptionMenuTheme theme;
     theme.font = makeOwned<CFontDesc>("Arial", 12, kBoldFace);
     theme.backgroundColor = CColor(47, 47, 47, 252);
@@ -55,7 +58,8 @@ GenericOptionMenuTheme toolbarTheme(std::uint32_t animation = 0) {
 // separator, then "Alpha", "Beta", "Gamma" (tags 10, 11, 12).
 class VstguiOptionMenu : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 300, 200)));
         frame->setBackgroundColor(kPanel);
         GenericOptionMenuTheme theme = toolbarTheme();
@@ -69,17 +73,20 @@ protected:
         menu->setCurrent(0, true);
         frame->addView(menu);
     }
-    void click(CPoint p) {
+    void click(CPoint p)
+    {
         frame->platformOnMouseDown(p, kLButton);
         frame->platformOnMouseUp(p, 0);
     }
-    void key(std::uint8_t virt) {
+    void key(std::uint8_t virt)
+    {
         VstKeyCode code{0, virt, 0};
         frame->platformOnKeyDown(code);
     }
     GenericOptionMenu* popup() const { return menu->getOpenPopup(); }
     CPoint entry(int index) const { return popup()->getEntryRect(index).getCenter(); }
-    CColor at(double x, double y, double zoom = 1) {
+    CColor at(double x, double y, double zoom = 1)
+    {
         return pixel_at(frame->getBackBuffer(), static_cast<int>(x * zoom), static_cast<int>(y * zoom));
     }
 
@@ -88,7 +95,8 @@ protected:
     COptionMenu* menu = nullptr;
 };
 
-TEST_F(VstguiOptionMenu, EntriesIndicesAndTheCurrentEntry) {
+TEST_F(VstguiOptionMenu, EntriesIndicesAndTheCurrentEntry)
+{
     EXPECT_EQ(menu->getNbEntries(), 5);
     EXPECT_EQ(menu->getTag(), 7);
     EXPECT_TRUE(menu->getEntry(1)->isSeparator());
@@ -105,14 +113,11 @@ TEST_F(VstguiOptionMenu, EntriesIndicesAndTheCurrentEntry) {
         int withSeparators, withoutSeparators;
     };
     const Case cases[] = {
-        {3, true, true, 3, 2},    // "Beta"
-        {3, false, true, 4, 3},   // the fourth entry that is no separator: "Gamma"
-        {1, true, false, 4, 3},   // the separator: refused, "Gamma" stays
-        {1, false, true, 2, 1},   // "Alpha"
-        {0, false, true, 0, 0},
-        {5, true, false, 0, 0},
-        {4, false, false, 0, 0},
-        {-1, true, false, 0, 0},
+        {3, true, true, 3, 2},   // "Beta"
+        {3, false, true, 4, 3},  // the fourth entry that is no separator: "Gamma"
+        {1, true, false, 4, 3},  // the separator: refused, "Gamma" stays
+        {1, false, true, 2, 1},  // "Alpha"
+        {0, false, true, 0, 0}, {5, true, false, 0, 0}, {4, false, false, 0, 0}, {-1, true, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << (c.countSeparator ? " counting" : " not counting"));
@@ -152,7 +157,8 @@ TEST_F(VstguiOptionMenu, EntriesIndicesAndTheCurrentEntry) {
     EXPECT_EQ(frame->getModalView(), nullptr);
 }
 
-TEST_F(VstguiOptionMenu, AClickOpensTheListAndAClickOnAnEntryChoosesItOnce) {
+TEST_F(VstguiOptionMenu, AClickOpensTheListAndAClickOnAnEntryChoosesItOnce)
+{
     click({50, 30});
     ASSERT_TRUE(menu->isPopupOpen());
     EXPECT_EQ(frame->getModalView(), popup());
@@ -183,7 +189,8 @@ TEST_F(VstguiOptionMenu, AClickOpensTheListAndAClickOnAnEntryChoosesItOnce) {
     EXPECT_EQ(listener.calls, chose(3));
 }
 
-TEST_F(VstguiOptionMenu, APressDraggedOntoAnEntryChoosesItOnRelease) {
+TEST_F(VstguiOptionMenu, APressDraggedOntoAnEntryChoosesItOnRelease)
+{
     frame->platformOnMouseDown({50, 30}, kLButton);
     ASSERT_TRUE(menu->isPopupOpen());
     frame->platformOnMouseMoved({51, 31}, kLButton);  // a jitter is no drag
@@ -203,7 +210,8 @@ TEST_F(VstguiOptionMenu, APressDraggedOntoAnEntryChoosesItOnRelease) {
     EXPECT_TRUE(listener.calls.empty());
 }
 
-TEST_F(VstguiOptionMenu, SeparatorsTitlesAndDisabledEntriesCannotBeChosen) {
+TEST_F(VstguiOptionMenu, SeparatorsTitlesAndDisabledEntriesCannotBeChosen)
+{
     menu->addEntry("Heading", -1, CMenuItem::kTitle);
     menu->addEntry("Greyed", -1, CMenuItem::kDisabled);
     menu->addEntry("Last");
@@ -231,7 +239,8 @@ TEST_F(VstguiOptionMenu, SeparatorsTitlesAndDisabledEntriesCannotBeChosen) {
     EXPECT_TRUE(listener.calls.empty());
 }
 
-TEST_F(VstguiOptionMenu, KeyboardChoiceWithEnterAndNoChoiceWithEscapeOrAClickBeside) {
+TEST_F(VstguiOptionMenu, KeyboardChoiceWithEnterAndNoChoiceWithEscapeOrAClickBeside)
+{
     click({50, 30});
     key(VKEY_DOWN);
     key(VKEY_DOWN);
@@ -264,7 +273,8 @@ TEST_F(VstguiOptionMenu, KeyboardChoiceWithEnterAndNoChoiceWithEscapeOrAClickBes
     EXPECT_TRUE(menu->isPopupOpen());
 }
 
-TEST_F(VstguiOptionMenu, AListTallerThanTheFrameScrolls) {
+TEST_F(VstguiOptionMenu, AListTallerThanTheFrameScrolls)
+{
     menu->removeAllEntry();
     for (int i = 0; i < 40; ++i) menu->addEntry(new CMenuItem("Theme " + std::to_string(i), 100 + i));
     menu->setCurrent(30);
@@ -308,7 +318,8 @@ TEST_F(VstguiOptionMenu, AListTallerThanTheFrameScrolls) {
     EXPECT_EQ(menu->getCurrent()->getTag(), 100 + shown);
 }
 
-TEST_F(VstguiOptionMenu, OpensAboveWhenThereIsNoRoomBelow) {
+TEST_F(VstguiOptionMenu, OpensAboveWhenThereIsNoRoomBelow)
+{
     menu->setViewSize(CRect(20, 160, 140, 182));
     click({50, 170});
     ASSERT_TRUE(menu->isPopupOpen());
@@ -322,7 +333,8 @@ TEST_F(VstguiOptionMenu, OpensAboveWhenThereIsNoRoomBelow) {
     EXPECT_GE(popup()->getPanelRect().getWidth(), 50);
 }
 
-TEST_F(VstguiOptionMenu, TheListGoesWhenTheMenuChangesOrLeaves) {
+TEST_F(VstguiOptionMenu, TheListGoesWhenTheMenuChangesOrLeaves)
+{
     click({50, 30});
     menu->addEntry("Delta");  // the list would show stale entries
     EXPECT_FALSE(menu->isPopupOpen());
@@ -348,7 +360,8 @@ TEST_F(VstguiOptionMenu, TheListGoesWhenTheMenuChangesOrLeaves) {
     EXPECT_TRUE(listener.calls.empty());
 }
 
-TEST_F(VstguiOptionMenu, AListenerMayRebuildOrRemoveTheMenuWhileItHearsTheChoice) {
+TEST_F(VstguiOptionMenu, AListenerMayRebuildOrRemoveTheMenuWhileItHearsTheChoice)
+{
     listener.onChange = [&](CControl*) {
         menu->removeAllEntry();
         menu->addEntry("Fresh");
@@ -360,7 +373,8 @@ TEST_F(VstguiOptionMenu, AListenerMayRebuildOrRemoveTheMenuWhileItHearsTheChoice
     EXPECT_EQ(frame->getModalView(), nullptr);
 }
 
-TEST_F(VstguiOptionMenu, ThemeIsCopiedAndFalseRestoresTheDefault) {
+TEST_F(VstguiOptionMenu, ThemeIsCopiedAndFalseRestoresTheDefault)
+{
     GenericOptionMenuTheme theme = toolbarTheme();
     frame->getPlatformFrame()->setupGenericOptionMenu(true, &theme);
     theme.backgroundColor = kRedCColor;  // the frame keeps its own copy
@@ -380,7 +394,8 @@ TEST_F(VstguiOptionMenu, ThemeIsCopiedAndFalseRestoresTheDefault) {
     EXPECT_EQ(defaults.menuAnimationTime, 240u);
 }
 
-TEST_F(VstguiOptionMenu, TheListFadesInOverTheAnimationTime) {
+TEST_F(VstguiOptionMenu, TheListFadesInOverTheAnimationTime)
+{
     GenericOptionMenuTheme theme = toolbarTheme(60);
     frame->getPlatformFrame()->setupGenericOptionMenu(true, &theme);
     click({50, 30});
@@ -399,7 +414,8 @@ TEST_F(VstguiOptionMenu, TheListFadesInOverTheAnimationTime) {
     EXPECT_EQ(listener.calls, chose(2));
 }
 
-void probeMenuLook(double zoom) {
+void probeMenuLook(double zoom)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 300, 200)));
     frame->setBackgroundColor(kPanel);
     GenericOptionMenuTheme theme = toolbarTheme();
@@ -424,9 +440,9 @@ void probeMenuLook(double zoom) {
         return pixel_at(frame->getBackBuffer(), static_cast<int>(x * zoom), static_cast<int>(y * zoom));
     };
     EXPECT_EQ(at(135, 22), normal);
-    EXPECT_EQ(at(162, 40), CColor(35, 35, 35, 255));  // the plain menu's back
+    EXPECT_EQ(at(162, 40), CColor(35, 35, 35, 255));       // the plain menu's back
     EXPECT_EQ(at(160.5, 30), CColor(100, 100, 100, 255));  // and its frame line
-    int arrow = 0;  // the arrow's stroke, in the font colour
+    int arrow = 0;                                         // the arrow's stroke, in the font colour
     for (double y = 27; y < 35; y += 0.5)
         for (double x = 264; x < 276; x += 0.5) arrow = std::max(arrow, int(at(x, y).red));
     EXPECT_GE(arrow, 180);
@@ -460,7 +476,8 @@ void probeMenuLook(double zoom) {
     lumivex_test::save_look(frame, "option_menu_open_zoom" + std::to_string(static_cast<int>(zoom)));
 }
 
-TEST(VstguiOptionMenuLook, ClosedAndOpenAtZoomOneAndTwo) {
+TEST(VstguiOptionMenuLook, ClosedAndOpenAtZoomOneAndTwo)
+{
     probeMenuLook(1);
     probeMenuLook(2);
 }

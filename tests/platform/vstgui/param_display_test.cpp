@@ -17,7 +17,8 @@ constexpr CColor kNothing{0, 0, 0, 0};
 // Draws a display into a transparent offscreen of its own size (at the
 // display's origin) and answers pixels of it.
 struct Drawn {
-    explicit Drawn(CParamDisplay& display, double scale = 1) {
+    explicit Drawn(CParamDisplay& display, double scale = 1)
+    {
         const CRect r = display.getViewSize();
         context = COffscreenContext::create(nullptr, r.right, r.bottom, scale);
         display.draw(context);
@@ -25,7 +26,8 @@ struct Drawn {
     }
     CColor at(int x, int y) const { return pixel_at(context->getSurface(), x, y); }
     // Pixels of the colour's hue (any coverage) inside a pixel rectangle.
-    int count(int l, int t, int r, int b, CColor c) const {
+    int count(int l, int t, int r, int b, CColor c) const
+    {
         int n = 0;
         for (int y = t; y < b; ++y)
             for (int x = l; x < r; ++x) {
@@ -41,14 +43,16 @@ struct Drawn {
 // A pad-like display that reads the radius as a size of its own.
 struct RadiusDisplay : CParamDisplay {
     using CParamDisplay::CParamDisplay;
-    void setRoundRectRadius(const CCoord& r) override {
+    void setRoundRectRadius(const CCoord& r) override
+    {
         CParamDisplay::setRoundRectRadius(r);
         seen = r;
     }
     CCoord seen = -1;
 };
 
-TEST(VstguiParamDisplay, SettingsKeepTheirValuesAndCopiesTakeThem) {
+TEST(VstguiParamDisplay, SettingsKeepTheirValuesAndCopiesTakeThem)
+{
     auto display = owned(new CParamDisplay(CRect(0, 0, 80, 20)));
     EXPECT_FALSE(display->wantsFocus());
     EXPECT_EQ(display->getFont(), kNormalFont);
@@ -89,7 +93,8 @@ TEST(VstguiParamDisplay, SettingsKeepTheirValuesAndCopiesTakeThem) {
     EXPECT_EQ(copy->valueToString(0.25f), "0.250");
 }
 
-TEST(VstguiParamDisplay, RoundRectRadiusIsVirtualForEveryCaller) {
+TEST(VstguiParamDisplay, RoundRectRadiusIsVirtualForEveryCaller)
+{
     auto derived = owned(new RadiusDisplay(CRect(0, 0, 40, 40)));
     CParamDisplay* base = derived;
     base->setRoundRectRadius(12);
@@ -101,7 +106,8 @@ TEST(VstguiParamDisplay, RoundRectRadiusIsVirtualForEveryCaller) {
     EXPECT_EQ(derived->getRoundRectRadius(), 7);
 }
 
-TEST(VstguiParamDisplay, DrawsBackFrameAndValueText) {
+TEST(VstguiParamDisplay, DrawsBackFrameAndValueText)
+{
     auto display = owned(new CParamDisplay(CRect(0, 0, 80, 20)));
     display->setFontColor(kInk);
     display->setFrameWidth(2);
@@ -118,7 +124,8 @@ TEST(VstguiParamDisplay, DrawsBackFrameAndValueText) {
     EXPECT_EQ(d.count(60, 2, 78, 18, kInk), 0);
 }
 
-TEST(VstguiParamDisplay, StyleBitsLeaveOutFrameBackAndText) {
+TEST(VstguiParamDisplay, StyleBitsLeaveOutFrameBackAndText)
+{
     auto display = owned(new CParamDisplay(CRect(0, 0, 60, 20), nullptr, kNoFrame | kNoTextStyle));
     display->setFontColor(kInk);
     {
@@ -143,7 +150,8 @@ TEST(VstguiParamDisplay, StyleBitsLeaveOutFrameBackAndText) {
     EXPECT_EQ(d.at(0, 0), kNothing);
 }
 
-TEST(VstguiParamDisplay, AlignmentAndInsetPlaceTheTextAndClipIt) {
+TEST(VstguiParamDisplay, AlignmentAndInsetPlaceTheTextAndClipIt)
+{
     auto display = owned(new CParamDisplay(CRect(0, 0, 100, 20), nullptr, kNoDrawStyle));
     display->setFontColor(kInk);
     display->setValue(1);
@@ -176,7 +184,8 @@ TEST(VstguiParamDisplay, AlignmentAndInsetPlaceTheTextAndClipIt) {
     EXPECT_EQ(outside, 0);  // right inset of 10 included
 }
 
-TEST(VstguiParamDisplay, RoundRectAndBackgroundBitmap) {
+TEST(VstguiParamDisplay, RoundRectAndBackgroundBitmap)
+{
     auto display = owned(new CParamDisplay(CRect(0, 0, 40, 20), nullptr, kRoundRectStyle | kNoTextStyle));
     display->setRoundRectRadius(8);
     {

@@ -10,7 +10,8 @@
 namespace lumivex_test {
 
 // One pixel of an ARGB32 surface as straight (not premultiplied) bytes.
-inline VSTGUI::CColor pixel_at(cairo_surface_t* surface, int x, int y) {
+inline VSTGUI::CColor pixel_at(cairo_surface_t* surface, int x, int y)
+{
     cairo_surface_flush(surface);
     const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
     std::uint32_t w;
@@ -28,7 +29,8 @@ inline VSTGUI::CColor pixel_at(cairo_surface_t* surface, int x, int y) {
 }  // namespace lumivex_test
 
 namespace VSTGUI {
-inline void PrintTo(const CColor& c, std::ostream* os) {
+inline void PrintTo(const CColor& c, std::ostream* os)
+{
     *os << "(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ", " << int(c.alpha) << ")";
 }
 }  // namespace VSTGUI

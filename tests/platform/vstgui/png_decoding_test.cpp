@@ -17,7 +17,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n)
+{
     std::uint32_t c = 0xffffffffu;
     for (std::size_t i = 0; i < n; ++i) {
         c ^= p[i];
@@ -26,13 +27,15 @@ std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     return ~c;
 }
 
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+void put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
 
 // A real picture whose header claims another size, with a correct checksum,
 // so that only the size tells it apart.
-Bytes claiming(std::uint32_t width, std::uint32_t height) {
+Bytes claiming(std::uint32_t width, std::uint32_t height)
+{
     Bytes b = make_png(2, 2, [](int, int) { return CColor(10, 20, 30, 255); });
     put32(b, 16, width);
     put32(b, 20, height);
@@ -42,7 +45,8 @@ Bytes claiming(std::uint32_t width, std::uint32_t height) {
 
 bool decodes(const Bytes& b) { return IPlatformBitmap::createFromMemory(b.data(), b.size()) != nullptr; }
 
-TEST(VstguiPngDecoding, RefusesHostileHeadersAndBrokenPictures) {
+TEST(VstguiPngDecoding, RefusesHostileHeadersAndBrokenPictures)
+{
     const Bytes good = make_png(2, 2, [](int, int) { return CColor(10, 20, 30, 255); });
     ASSERT_TRUE(decodes(good));
     ASSERT_TRUE(decodes(claiming(2, 2))) << "the patched header is well formed";
@@ -87,7 +91,8 @@ TEST(VstguiPngDecoding, RefusesHostileHeadersAndBrokenPictures) {
     }
 }
 
-TEST(VstguiPngDecoding, TheLimitIsEightThousandOneHundredNinetyTwoASide) {
+TEST(VstguiPngDecoding, TheLimitIsEightThousandOneHundredNinetyTwoASide)
+{
     EXPECT_EQ(IPlatformBitmap::kMaxDecodedSide, 8192u);
     const Bytes widest = make_png(8192, 1, [](int x, int) { return CColor(x & 0xff, 0, 0, 255); });
     auto bitmap = CBitmap::fromPNG(widest.data(), widest.size(), 2);

@@ -10,7 +10,8 @@ namespace lumivex_test {
 
 // PNG bytes of a picture whose pixel (x, y) has the colour pick(x, y).
 template <class Pick>
-std::vector<std::uint8_t> make_png(int width, int height, Pick pick) {
+std::vector<std::uint8_t> make_png(int width, int height, Pick pick)
+{
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(s);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -27,14 +27,16 @@ constexpr unsigned long kUp = 0xFF52, kDown = 0xFF54;
 
 // "changed <index>" for the menu, "changed pad" for the pad.
 struct Listener : lumivex_test::ControlLog {
-    Listener() {
+    Listener()
+    {
         text = [](CControl* c) {
             auto* menu = dynamic_cast<COptionMenu*>(c);
             return menu ? std::to_string(menu->getCurrentIndex(true)) : std::string("pad");
         };
     }
     // The pad's many changes in a row as one.
-    Calls folded() const {
+    Calls folded() const
+    {
         Calls out;
         for (const auto& c : calls)
             if (out.empty() || c != out.back()) out.push_back(c);
@@ -46,7 +48,8 @@ struct Listener : lumivex_test::ControlLog {
 // and a scroll view at (160, 20) over three bands 100 high.
 class VstguiMenusInAWindow : public zt1::test::window_mode {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window_mode::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         host = lumivex_test::make_host_window(300, 200, "menus");
@@ -74,13 +77,15 @@ protected:
         ASSERT_TRUE(frame->open(host));
         frame->idle();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         keyboard.reset();
         if (frame) frame->close();
         if (host) DestroyWindow(host);
     }
     // Pumps the window's input and lets the frame idle until done() holds.
-    bool until(const std::function<bool()>& done) {
+    bool until(const std::function<bool()>& done)
+    {
         return test::pump_until([&] {
             frame->idle();
             return done();
@@ -88,12 +93,14 @@ protected:
     }
     // Through the X server when there is one, else as the window layer's own input.
     // A click on the menu, as a new start for what the listener hears.
-    void openMenu() {
+    void openMenu()
+    {
         listener.calls.clear();
         test::mouse_click(host, test::mouse_button::left, 50, 30);
         ASSERT_TRUE(until([&] { return menu->isPopupOpen(); }));
     }
-    void key(unsigned long keysym, unsigned virtualKey) {
+    void key(unsigned long keysym, unsigned virtualKey)
+    {
         if (test::has_display()) {
             if (!keyboard) keyboard = std::make_unique<lumivex_test::X11Keyboard>(test::x11_window(host));
             ASSERT_TRUE(keyboard->press(keysym));
@@ -112,7 +119,8 @@ protected:
     CScrollView* scroll = nullptr;
 };
 
-TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach) {
+TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach)
+{
     ASSERT_NO_FATAL_FAILURE(openMenu());
     const CPoint beta = menu->getOpenPopup()->getEntryRect(3).getCenter();
     if (test::has_display()) {
@@ -122,7 +130,8 @@ TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach) {
         EXPECT_TRUE(until([&] {
             return test::read_x11_pixel(host, int(lit.right) - 3, int(lit.top) + 2, pixel) &&
                    pixel == argb(GenericOptionMenuTheme().selectedBackgroundColor);
-        })) << std::hex << pixel;
+        })) << std::hex
+            << pixel;
     }
     test::mouse_click(host, test::mouse_button::left, int(beta.x), int(beta.y));
     ASSERT_TRUE(until([&] { return !menu->isPopupOpen() && listener.calls.size() >= 3; }));
@@ -143,7 +152,8 @@ TEST_P(VstguiMenusInAWindow, MenuChoiceByMouseAndByKeyboardOnceEach) {
     EXPECT_EQ(menu->getCurrentIndex(true), 4);
 }
 
-TEST_P(VstguiMenusInAWindow, WheelAndScrollerDragScrollTheView) {
+TEST_P(VstguiMenusInAWindow, WheelAndScrollerDragScrollTheView)
+{
     CScrollbar* bar = scroll->getVerticalScrollbar();
     // 300 - 100 = 200 points of travel, a tenth a notch.
     test::mouse_wheel(host, 200, 60, -120);
@@ -166,7 +176,8 @@ TEST_P(VstguiMenusInAWindow, WheelAndScrollerDragScrollTheView) {
     }
 }
 
-TEST_P(VstguiMenusInAWindow, PadDragIsOneEdit) {
+TEST_P(VstguiMenusInAWindow, PadDragIsOneEdit)
+{
     // The handle (12 wide) travels over 88 x 78 points: x = (42 - 26) / 88.
     test::mouse_button_event(host, test::mouse_button::left, true, 42, 150);
     test::mouse_move(host, 80, 130);

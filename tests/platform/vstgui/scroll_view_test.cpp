@@ -25,14 +25,16 @@ constexpr std::int32_t kBoth = CScrollView::kHorizontalScrollbar | CScrollView::
 // container of 100 x 300 (red, green, blue from the top).
 class VstguiScrollView : public ::testing::Test {
 protected:
-    void make(const CRect& container, std::int32_t style) {
+    void make(const CRect& container, std::int32_t style)
+    {
         frame = owned(new CFrame(CRect(0, 0, 200, 150)));
         frame->setBackgroundColor(kPanel);
         scroll = new CScrollView(CRect(20, 10, 120, 90), container, style, 10);
         scroll->setBackgroundColor(kBlack);
         frame->addView(scroll);
     }
-    void addBands() {
+    void addBands()
+    {
         const CColor colours[] = {kRed, kGreen, kBlue};
         for (int i = 0; i < 3; ++i) {
             bands[i] = new RecordingView(CRect(0, 100 * i, 100, 100 * (i + 1)), "band", &log, colours[i]);
@@ -48,7 +50,8 @@ protected:
     RecordingView* bands[3] = {};
 };
 
-TEST_F(VstguiScrollView, ScrollbarsShowAsTheStyleAndTheContainerSay) {
+TEST_F(VstguiScrollView, ScrollbarsShowAsTheStyleAndTheContainerSay)
+{
     struct Case {
         CRect container;
         std::int32_t style;
@@ -83,7 +86,8 @@ TEST_F(VstguiScrollView, ScrollbarsShowAsTheStyleAndTheContainerSay) {
     }
 }
 
-TEST_F(VstguiScrollView, StyleAndWidthChangesLayTheScrollbarsOutAgain) {
+TEST_F(VstguiScrollView, StyleAndWidthChangesLayTheScrollbarsOutAgain)
+{
     make(CRect(0, 0, 100, 300), CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame);
     EXPECT_EQ(scroll->getStyle(), CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame);
     EXPECT_EQ(scroll->getVerticalScrollbar()->getViewSize(), CRect(90, 0, 100, 80));
@@ -99,7 +103,8 @@ TEST_F(VstguiScrollView, StyleAndWidthChangesLayTheScrollbarsOutAgain) {
     EXPECT_EQ(scroll->getVisibleClientRect(), CRect(0, 0, 140, 88));
 }
 
-TEST_F(VstguiScrollView, AScrollbarValueScrollsTheContent) {
+TEST_F(VstguiScrollView, AScrollbarValueScrollsTheContent)
+{
     make(CRect(0, 0, 100, 300), CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame);
     addBands();
     EXPECT_EQ(scroll->getNbViews(), 3u);
@@ -124,7 +129,8 @@ TEST_F(VstguiScrollView, AScrollbarValueScrollsTheContent) {
     EXPECT_NE(at(115, 50), kBlue);
 }
 
-TEST_F(VstguiScrollView, WheelStepsAreTheScrollbarsWheelIncrement) {
+TEST_F(VstguiScrollView, WheelStepsAreTheScrollbarsWheelIncrement)
+{
     make(CRect(0, 0, 300, 300), kBoth | CScrollView::kDontDrawFrame);
     addBands();
     CScrollbar* bar = scroll->getVerticalScrollbar();
@@ -150,7 +156,8 @@ TEST_F(VstguiScrollView, WheelStepsAreTheScrollbarsWheelIncrement) {
     EXPECT_FALSE(frame->platformOnMouseWheel({50, 50}, kMouseWheelAxisY, -1, 0));
 }
 
-TEST_F(VstguiScrollView, DraggingTheScrollerAndClickingTheTrack) {
+TEST_F(VstguiScrollView, DraggingTheScrollerAndClickingTheTrack)
+{
     make(CRect(0, 0, 100, 320), CScrollView::kVerticalScrollbar);
     addBands();
     CScrollbar* bar = scroll->getVerticalScrollbar();
@@ -179,7 +186,8 @@ TEST_F(VstguiScrollView, DraggingTheScrollerAndClickingTheTrack) {
     EXPECT_EQ(bar->getValue(), before);
 }
 
-TEST_F(VstguiScrollView, ASmallerContainerStaysAtTheTopLeft) {
+TEST_F(VstguiScrollView, ASmallerContainerStaysAtTheTopLeft)
+{
     make(CRect(0, 0, 60, 40), kBoth | CScrollView::kAutoHideScrollbars | CScrollView::kDontDrawFrame);
     auto* box = new RecordingView(CRect(0, 0, 60, 40), "box", nullptr, kRed);
     scroll->addView(box);
@@ -206,7 +214,8 @@ TEST_F(VstguiScrollView, ASmallerContainerStaysAtTheTopLeft) {
     EXPECT_EQ(box->getViewSize(), CRect(0, 0, 60, 40));
 }
 
-TEST_F(VstguiScrollView, ContainerSizeKeepsTheValuesOrTheVisibleArea) {
+TEST_F(VstguiScrollView, ContainerSizeKeepsTheValuesOrTheVisibleArea)
+{
     make(CRect(0, 0, 100, 280), CScrollView::kVerticalScrollbar);
     addBands();
     scroll->setScrollOffset(CPoint(0, -100));
@@ -230,7 +239,8 @@ TEST_F(VstguiScrollView, ContainerSizeKeepsTheValuesOrTheVisibleArea) {
     EXPECT_EQ(bar->getValue(), 1);
 }
 
-TEST_F(VstguiScrollView, MakeRectVisibleAndViewsAddedWhileScrolled) {
+TEST_F(VstguiScrollView, MakeRectVisibleAndViewsAddedWhileScrolled)
+{
     make(CRect(0, 0, 100, 300), CScrollView::kVerticalScrollbar);
     addBands();
     scroll->makeRectVisible(CRect(0, 150, 10, 170));
@@ -253,7 +263,8 @@ TEST_F(VstguiScrollView, MakeRectVisibleAndViewsAddedWhileScrolled) {
 }
 
 // The look the editor gives its preview: black, scroller (47, 47, 47), frame line.
-void probeScrollbarColours(double zoom) {
+void probeScrollbarColours(double zoom)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 200, 150)));
     frame->setBackgroundColor(kPanel);
     auto* scroll = new CScrollView(CRect(20, 10, 120, 90), CRect(0, 0, 100, 320), CScrollView::kVerticalScrollbar, 12);
@@ -274,10 +285,10 @@ void probeScrollbarColours(double zoom) {
     // Frame coordinates. The scrollbar is x 108..120; its scroller a quarter
     // of the 80-point track in the middle of it, y 40..60 (a pill inside).
     EXPECT_EQ(at(114, 50), kPanel);
-    EXPECT_EQ(at(114, 30), kBlack);  // the track above the scroller
-    EXPECT_EQ(at(109.5, 50), kBlack);  // beside the pill
+    EXPECT_EQ(at(114, 30), kBlack);                    // the track above the scroller
+    EXPECT_EQ(at(109.5, 50), kBlack);                  // beside the pill
     EXPECT_EQ(at(108.5, 30), CColor(0, 0, 200, 255));  // the scrollbar's own frame line
-    EXPECT_EQ(at(20.5, 50), CColor(200, 0, 0, 255));  // the view's frame line
+    EXPECT_EQ(at(20.5, 50), CColor(200, 0, 0, 255));   // the view's frame line
     EXPECT_EQ(at(119.5, 50), CColor(200, 0, 0, 255));
     EXPECT_EQ(at(60, 50), CColor(80, 80, 80, 255));
     lumivex_test::save_look(frame, "scroll_view_zoom" + std::to_string(static_cast<int>(zoom)));
@@ -285,7 +296,8 @@ void probeScrollbarColours(double zoom) {
 
 // A scrollbar that stays shown while nothing scrolls: its scroller covers
 // the whole track, frame line included, in the scroller colour.
-TEST(VstguiScrollbarLook, WithNothingToScrollTheScrollerFillsTheTrack) {
+TEST(VstguiScrollbarLook, WithNothingToScrollTheScrollerFillsTheTrack)
+{
     struct Case {
         CRect container;
         std::int32_t style;
@@ -300,7 +312,8 @@ TEST(VstguiScrollbarLook, WithNothingToScrollTheScrollerFillsTheTrack) {
         {CRect(0, 0, 40, 30), kBoth | CScrollView::kDontDrawFrame, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.container.getHeight() << " high, style " << c.style << ", zoom " << c.zoom);
+        SCOPED_TRACE(testing::Message() << c.container.getHeight() << " high, style " << c.style << ", zoom "
+                                        << c.zoom);
         auto frame = owned(new CFrame(CRect(0, 0, 200, 150)));
         frame->setBackgroundColor(kPanel);
         auto* scroll = new CScrollView(CRect(20, 10, 120, 90), c.container, c.style, 12);
@@ -333,7 +346,8 @@ TEST(VstguiScrollbarLook, WithNothingToScrollTheScrollerFillsTheTrack) {
     }
 }
 
-TEST(VstguiScrollbarLook, ColoursAtZoomOneAndTwo) {
+TEST(VstguiScrollbarLook, ColoursAtZoomOneAndTwo)
+{
     probeScrollbarColours(1);
     probeScrollbarColours(2);
 }

@@ -22,7 +22,8 @@ namespace {
 // 14 points below the top; values 0 to 200, default 100.
 class VstguiSlider : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         savedModifier = CControl::kDefaultValueModifier;
         frame = owned(new CFrame(CRect(0, 0, 300, 60)));
         frame->setBackgroundColor({47, 47, 47, 255});
@@ -36,7 +37,8 @@ protected:
         frame->addView(slider);
     }
     void TearDown() override { CControl::kDefaultValueModifier = savedModifier; }
-    void drag(CCoord from, CCoord to, CButtonState buttons = kLButton) {
+    void drag(CCoord from, CCoord to, CButtonState buttons = kLButton)
+    {
         frame->platformOnMouseDown({from, 34}, buttons);
         frame->platformOnMouseMoved({(from + to) / 2, 34}, buttons);
         frame->platformOnMouseMoved({to, 34}, buttons);
@@ -49,7 +51,8 @@ protected:
     CHorizontalSlider* slider = nullptr;
 };
 
-TEST_F(VstguiSlider, HandleTravelsInParentCoordinatesAndMovesWithTheView) {
+TEST_F(VstguiSlider, HandleTravelsInParentCoordinatesAndMovesWithTheView)
+{
     EXPECT_EQ(slider->getHandleMinPos(), 50);
     EXPECT_EQ(slider->getHandleMaxPos(), 230);
     EXPECT_EQ(slider->calculateHandleRect(0), CRect(50, 24, 70, 44));
@@ -71,7 +74,8 @@ TEST_F(VstguiSlider, HandleTravelsInParentCoordinatesAndMovesWithTheView) {
     EXPECT_EQ(vertical->calculateHandleRect(1), CRect(0, 0, 20, 10));
 }
 
-TEST_F(VstguiSlider, IsARealClassForTheEditorsCasts) {
+TEST_F(VstguiSlider, IsARealClassForTheEditorsCasts)
+{
     CControl* row = slider;
     EXPECT_EQ(dynamic_cast<CHorizontalSlider*>(row), slider);
     EXPECT_NE(dynamic_cast<CSlider*>(row), nullptr);
@@ -82,7 +86,8 @@ TEST_F(VstguiSlider, IsARealClassForTheEditorsCasts) {
     EXPECT_EQ(static_cast<CSlider*>(copy.get())->getHandleMinPos(), 50);
 }
 
-TEST_F(VstguiSlider, TouchModeDragsTheGrabbedHandleOnly) {
+TEST_F(VstguiSlider, TouchModeDragsTheGrabbedHandleOnly)
+{
     slider->setMode(CSlider::kTouchMode);
     drag(100, 200);  // misses the handle at 140..160
     EXPECT_EQ(slider->getValue(), 100);
@@ -101,7 +106,8 @@ TEST_F(VstguiSlider, TouchModeDragsTheGrabbedHandleOnly) {
     EXPECT_EQ(slider->getValue(), 200);
 }
 
-TEST_F(VstguiSlider, FreeClickRelativeAndFineDrags) {
+TEST_F(VstguiSlider, FreeClickRelativeAndFineDrags)
+{
     EXPECT_EQ(slider->getMode(), CSlider::kFreeClickMode);
     frame->platformOnMouseDown({100, 34}, kLButton);  // handle middle to 100: left edge 90
     EXPECT_FLOAT_EQ(slider->getValue(), 200.f * 40 / 180);
@@ -116,7 +122,8 @@ TEST_F(VstguiSlider, FreeClickRelativeAndFineDrags) {
     EXPECT_NEAR(slider->getValue(), 110, 1e-4);
 }
 
-TEST_F(VstguiSlider, CancelPutsTheValueBack) {
+TEST_F(VstguiSlider, CancelPutsTheValueBack)
+{
     frame->platformOnMouseDown({150, 34}, kLButton);
     frame->platformOnMouseMoved({200, 34}, kLButton);
     EXPECT_GT(slider->getValue(), 100);
@@ -127,7 +134,8 @@ TEST_F(VstguiSlider, CancelPutsTheValueBack) {
     EXPECT_FALSE(slider->isDragging());
 }
 
-TEST_F(VstguiSlider, WheelStepsAndAltClickResets) {
+TEST_F(VstguiSlider, WheelStepsAndAltClickResets)
+{
     slider->setWheelInc(0.05f);
     EXPECT_TRUE(frame->platformOnMouseWheel({100, 30}, kMouseWheelAxisY, 1, 0));
     EXPECT_FLOAT_EQ(slider->getValue(), 110);
@@ -161,9 +169,10 @@ struct SquareSlider : CHorizontalSlider {
     float getValueNormalized() const override { return std::sqrt((getValue() - getMin()) / getRange()); }
 };
 
-TEST_F(VstguiSlider, DragWheelAndDrawGoThroughTheVirtualNormalisedValue) {
-    auto* square = new SquareSlider(CRect(50, 10, 250, 48), &log, 6, 50, 230, solid_bitmap(20, 20, kBlueCColor, 2),
-                                    nullptr);
+TEST_F(VstguiSlider, DragWheelAndDrawGoThroughTheVirtualNormalisedValue)
+{
+    auto* square =
+        new SquareSlider(CRect(50, 10, 250, 48), &log, 6, 50, 230, solid_bitmap(20, 20, kBlueCColor, 2), nullptr);
     square->setMax(200);
     square->setOffsetHandle({0, 14});
     square->setValue(0);
@@ -180,7 +189,8 @@ TEST_F(VstguiSlider, DragWheelAndDrawGoThroughTheVirtualNormalisedValue) {
     EXPECT_FLOAT_EQ(square->getValue(), 72);  // 200 * 0.6²
 }
 
-TEST_F(VstguiSlider, DrawsFlatTrackValueAndHandleCrisplyAtBothZooms) {
+TEST_F(VstguiSlider, DrawsFlatTrackValueAndHandleCrisplyAtBothZooms)
+{
     slider->setHandle(nullptr);
     slider->setOffsetHandle({0, 0});
     slider->setValue(100);

@@ -33,7 +33,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class VstguiTextButton : public ::testing::TestWithParam<Case> {};
 
-TEST_P(VstguiTextButton, ClickRules) {
+TEST_P(VstguiTextButton, ClickRules)
+{
     const Case& c = GetParam();
     ControlLog log;
     auto frame = owned(new CFrame(CRect(0, 0, 100, 40)));
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OnOffCancel", CTextButton::kOnOffStyle, 1, {down, in, cancel}, {0, 0}, nothing, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VstguiTextButtonInput, OtherButtonsKeysAndRepeatedClicks) {
+TEST(VstguiTextButtonInput, OtherButtonsKeysAndRepeatedClicks)
+{
     ControlLog log;
     auto frame = owned(new CFrame(CRect(0, 0, 100, 40)));
     auto* button = new CTextButton(CRect(10, 10, 60, 30), &log);
@@ -110,7 +112,8 @@ TEST(VstguiTextButtonInput, OtherButtonsKeysAndRepeatedClicks) {
     EXPECT_EQ(copy->getTag(), -1);
 }
 
-TEST(VstguiTextButtonLook, FlatBackFrameTitleAndIcon) {
+TEST(VstguiTextButtonLook, FlatBackFrameTitleAndIcon)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 100, 40)));
     frame->setBackgroundColor({47, 47, 47, 255});
     auto* button = new CTextButton(CRect(10, 10, 90, 30), nullptr, -1, "", CTextButton::kOnOffStyle);
@@ -124,7 +127,7 @@ TEST(VstguiTextButtonLook, FlatBackFrameTitleAndIcon) {
         frame->render();
         EXPECT_EQ(at(20, 20), button->getBackColor());
         EXPECT_EQ(at(50, 10), button->getFrameColor());  // frame of 1 point on the top edge
-        EXPECT_EQ(at(50, 20), kRedCColor);  // the icon, centred: (46, 16, 54, 24)
+        EXPECT_EQ(at(50, 20), kRedCColor);               // the icon, centred: (46, 16, 54, 24)
         EXPECT_EQ(at(45.5, 20), button->getBackColor());
         EXPECT_EQ(at(10, 10), CColor(47, 47, 47, 255));  // rounded corner
         button->setValue(1);

@@ -20,7 +20,8 @@ constexpr CColor kInk{230, 230, 230, 255};
 // to click away on.
 class VstguiTextEdit : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 200, 40)));
         frame->setBackgroundColor({47, 47, 47, 255});
         edit = new CTextEdit(CRect(10, 10, 110, 30), &log, 7, "Preset:");
@@ -30,15 +31,18 @@ protected:
         frame->addView(edit);
         log.text = [](CControl* c) { return static_cast<CTextEdit*>(c)->getText(); };
     }
-    void click(CCoord x, CCoord y, CButtonState buttons = kLButton) {
+    void click(CCoord x, CCoord y, CButtonState buttons = kLButton)
+    {
         frame->platformOnMouseDown({x, y}, buttons);
         frame->platformOnMouseUp({x, y}, 0);
     }
-    bool key(std::uint8_t virt, std::uint8_t modifier = 0) {
+    bool key(std::uint8_t virt, std::uint8_t modifier = 0)
+    {
         VstKeyCode code{0, virt, modifier};
         return frame->platformOnKeyDown(code);
     }
-    bool type(const std::u32string& text, std::uint8_t modifier = 0) {
+    bool type(const std::u32string& text, std::uint8_t modifier = 0)
+    {
         bool all = true;
         for (char32_t c : text) {
             VstKeyCode code{static_cast<std::int32_t>(c), 0, modifier};
@@ -54,7 +58,8 @@ protected:
     CTextEdit* edit = nullptr;
 };
 
-TEST_F(VstguiTextEdit, ClickTypeAndEnterCommitOnce) {
+TEST_F(VstguiTextEdit, ClickTypeAndEnterCommitOnce)
+{
     EXPECT_TRUE(edit->wantsFocus());
     EXPECT_FALSE(type(U"x"));  // not editing: keys pass on
     click(textEnd() + 20, 20);
@@ -72,7 +77,8 @@ TEST_F(VstguiTextEdit, ClickTypeAndEnterCommitOnce) {
     EXPECT_EQ(log.changes(), 1);
 }
 
-TEST_F(VstguiTextEdit, CaretKeysAndErasing) {
+TEST_F(VstguiTextEdit, CaretKeysAndErasing)
+{
     frame->setFocusView(edit);  // the focus alone starts editing, all selected
     EXPECT_EQ(edit->getSelectionStart(), 0u);
     EXPECT_EQ(edit->getSelectionEnd(), 7u);
@@ -85,9 +91,9 @@ TEST_F(VstguiTextEdit, CaretKeysAndErasing) {
         std::size_t caret;
     };
     const Step steps[] = {
-        {VKEY_LEFT, U"", "abcd", 3},  {VKEY_BACK, U"", "abd", 2},   {VKEY_HOME, U"", "abd", 0},
-        {VKEY_DELETE, U"", "bd", 0},  {VKEY_BACK, U"", "bd", 0},   {VKEY_RIGHT, U"x", "bxd", 2},
-        {VKEY_END, U"", "bxd", 3},    {VKEY_DELETE, U"", "bxd", 3}, {VKEY_RIGHT, U"", "bxd", 3},
+        {VKEY_LEFT, U"", "abcd", 3}, {VKEY_BACK, U"", "abd", 2},   {VKEY_HOME, U"", "abd", 0},
+        {VKEY_DELETE, U"", "bd", 0}, {VKEY_BACK, U"", "bd", 0},    {VKEY_RIGHT, U"x", "bxd", 2},
+        {VKEY_END, U"", "bxd", 3},   {VKEY_DELETE, U"", "bxd", 3}, {VKEY_RIGHT, U"", "bxd", 3},
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(key(s.virt));
@@ -113,7 +119,8 @@ TEST_F(VstguiTextEdit, CaretKeysAndErasing) {
     EXPECT_EQ(edit->getText(), "bx");
 }
 
-TEST_F(VstguiTextEdit, EscapeCancelsAndAClickElsewhereCommits) {
+TEST_F(VstguiTextEdit, EscapeCancelsAndAClickElsewhereCommits)
+{
     click(20, 20);
     type(U"zzz");
     EXPECT_TRUE(key(VKEY_ESCAPE));
@@ -139,7 +146,8 @@ TEST_F(VstguiTextEdit, EscapeCancelsAndAClickElsewhereCommits) {
     edit->forget();
 }
 
-TEST_F(VstguiTextEdit, Utf8TextMovesAndErasesWholeCharacters) {
+TEST_F(VstguiTextEdit, Utf8TextMovesAndErasesWholeCharacters)
+{
     frame->setFocusView(edit);
     type(U"K\u00e4se\U0001F600");
     EXPECT_EQ(edit->getText(), "K\xC3\xA4se\xF0\x9F\x98\x80");
@@ -161,7 +169,8 @@ TEST_F(VstguiTextEdit, Utf8TextMovesAndErasesWholeCharacters) {
     EXPECT_EQ(edit->getText(), "a\xFF");  // cancel gives back what was there
 }
 
-TEST_F(VstguiTextEdit, ClicksPlaceTheCaretDragsAndDoubleClicksSelect) {
+TEST_F(VstguiTextEdit, ClicksPlaceTheCaretDragsAndDoubleClicksSelect)
+{
     edit->setText("abcdef");
     const CCoord wide = measureStringWidth(*edit->getFont(), "abc");
     click(15 + wide + 0.4, 20);
@@ -186,7 +195,8 @@ TEST_F(VstguiTextEdit, ClicksPlaceTheCaretDragsAndDoubleClicksSelect) {
     EXPECT_FALSE(edit->isEditing());
 }
 
-TEST_F(VstguiTextEdit, DrawsCaretAndSelectionWhileEditingOnly) {
+TEST_F(VstguiTextEdit, DrawsCaretAndSelectionWhileEditingOnly)
+{
     edit->setText("ab");
     edit->setBackColor({20, 20, 20, 255});
     edit->setFrameColor(kTransparentCColor);
@@ -208,10 +218,11 @@ TEST_F(VstguiTextEdit, DrawsCaretAndSelectionWhileEditingOnly) {
     frame->setZoom(2);
     frame->render();
     EXPECT_EQ(pixel_at(frame->getBackBuffer(), 32, 24), CColor(20, 20, 20, 255));  // no selection now
-    EXPECT_GE(caretColumnInk(2), 20);  // a crisp caret, as high as the font
+    EXPECT_GE(caretColumnInk(2), 20);                                              // a crisp caret, as high as the font
 }
 
-TEST(VstguiTextLabel, ShowsItsTextNotItsValue) {
+TEST(VstguiTextLabel, ShowsItsTextNotItsValue)
+{
     auto label = owned(new CTextLabel(CRect(0, 0, 80, 20), nullptr, nullptr, kNoDrawStyle));
     EXPECT_EQ(label->getText(), "");
     label->setFontColor(kInk);

@@ -26,7 +26,8 @@ class Keyboard {
 public:
     explicit Keyboard(HWND host) : host_(host), x11_(test::has_display() ? test::x11_window(host) : 0) {}
     bool real() const { return x11_.ok(); }
-    void press(unsigned long keysym, unsigned virtualKey, char32_t character, bool shift = false) {
+    void press(unsigned long keysym, unsigned virtualKey, char32_t character, bool shift = false)
+    {
         if (real()) {
             EXPECT_TRUE(x11_.press(keysym, shift)) << std::hex << keysym;
             return;
@@ -42,7 +43,8 @@ private:
     lumivex_test::X11Keyboard x11_;
 };
 
-void click_type_and_commit() {
+void click_type_and_commit()
+{
     HWND host = make_host_window(240, 60, "text edit test");
     ASSERT_TRUE(IsWindow(host));
     ControlLog log;
@@ -94,18 +96,21 @@ void click_type_and_commit() {
     DestroyWindow(host);
 }
 
-TEST(VstguiTextEditWindow, TypingInARealWindowCommitsOnEnter) {
+TEST(VstguiTextEditWindow, TypingInARealWindowCommitsOnEnter)
+{
     if (!test::has_display()) GTEST_SKIP() << "needs an X server (the suite runs one)";
     click_type_and_commit();
 }
 
-TEST(VstguiTextEditWindow, TypingHeadlessCommitsOnEnter) {
+TEST(VstguiTextEditWindow, TypingHeadlessCommitsOnEnter)
+{
     unsetenv("DISPLAY");
     ASSERT_FALSE(test::has_display());
     click_type_and_commit();
 }
 
-TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole) {
+TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole)
+{
     unsetenv("DISPLAY");
     HWND host = make_host_window(240, 60, "text edit test");
     auto frame = owned(new CFrame(CRect(0, 0, 240, 60)));
@@ -117,7 +122,9 @@ TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole) {
     test::key_event(host, 0, U'\U0001F600', true);
     test::key_event(host, 0, U'a', true);
     EXPECT_TRUE(test::pump_until([&] { return edit->getText().size() == 5; }));
-    EXPECT_EQ(edit->getText(), "\xF0\x9F\x98\x80" "a");
+    EXPECT_EQ(edit->getText(),
+              "\xF0\x9F\x98\x80"
+              "a");
     frame->close();
     DestroyWindow(host);
 }

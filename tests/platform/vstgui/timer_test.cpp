@@ -16,7 +16,8 @@ struct Target : CBaseObject {
     int ticks = 0;
     CVSTGUITimer* lastSender = nullptr;
     std::function<void()> onTick;
-    CMessageResult notify(CBaseObject* sender, IdStringPtr message) override {
+    CMessageResult notify(CBaseObject* sender, IdStringPtr message) override
+    {
         if (message != CVSTGUITimer::kMsgTimer) return kMessageUnknown;
         ++ticks;
         lastSender = static_cast<CVSTGUITimer*>(sender);
@@ -25,7 +26,8 @@ struct Target : CBaseObject {
     }
 };
 
-TEST(VstguiTimer, TicksOnlyWhenDueAndRepeats) {
+TEST(VstguiTimer, TicksOnlyWhenDueAndRepeats)
+{
     auto target = makeOwned<Target>();
     auto timer = makeOwned<CVSTGUITimer>(target.get(), 100, true);
     EXPECT_TRUE(timer->isRunning());
@@ -45,7 +47,8 @@ TEST(VstguiTimer, TicksOnlyWhenDueAndRepeats) {
     EXPECT_EQ(target->ticks, 2);
 }
 
-TEST(VstguiTimer, NotStartedUntilAskedAndCallbackForm) {
+TEST(VstguiTimer, NotStartedUntilAskedAndCallbackForm)
+{
     auto target = makeOwned<Target>();
     auto idle = makeOwned<CVSTGUITimer>(target.get(), 10);
     EXPECT_FALSE(idle->isRunning());
@@ -62,7 +65,8 @@ TEST(VstguiTimer, NotStartedUntilAskedAndCallbackForm) {
     EXPECT_EQ(target->ticks, 1);
 }
 
-TEST(VstguiTimer, NeverReentersItsOwnTick) {
+TEST(VstguiTimer, NeverReentersItsOwnTick)
+{
     auto target = makeOwned<Target>();
     auto timer = makeOwned<CVSTGUITimer>(target.get(), 0, true);
     int nested = 0;
@@ -78,7 +82,8 @@ TEST(VstguiTimer, NeverReentersItsOwnTick) {
     EXPECT_EQ(nested, 2);
 }
 
-TEST(VstguiTimer, StopsForGoodWhenItsTargetIsDestroyed) {
+TEST(VstguiTimer, StopsForGoodWhenItsTargetIsDestroyed)
+{
     auto* target = new Target;
     auto timer = makeOwned<CVSTGUITimer>(target, 0, true);
     target->forget();
@@ -87,7 +92,8 @@ TEST(VstguiTimer, StopsForGoodWhenItsTargetIsDestroyed) {
     EXPECT_FALSE(timer->start());
 }
 
-TEST(VstguiTimer, TickMayStopOrDestroyTimers) {
+TEST(VstguiTimer, TickMayStopOrDestroyTimers)
+{
     auto target = makeOwned<Target>();
     auto timer = makeOwned<CVSTGUITimer>(target.get(), 0, true);
     SharedPointer<CVSTGUITimer> second = makeOwned<CVSTGUITimer>(target.get(), 0, true);
@@ -102,7 +108,8 @@ TEST(VstguiTimer, TickMayStopOrDestroyTimers) {
     EXPECT_FALSE(timer->isRunning());
 }
 
-TEST(VstguiTimer, TicksOnlyOnTheThreadThatStartedIt) {
+TEST(VstguiTimer, TicksOnlyOnTheThreadThatStartedIt)
+{
     auto target = makeOwned<Target>();
     auto timer = makeOwned<CVSTGUITimer>(target.get(), 0, true);
     std::thread([] { CVSTGUITimer::fireDueTimers(Clock::now() + 1s); }).join();
@@ -111,7 +118,8 @@ TEST(VstguiTimer, TicksOnlyOnTheThreadThatStartedIt) {
     EXPECT_EQ(target->ticks, 1);
 }
 
-TEST(VstguiTimer, FrameIdleRunsDueTimers) {
+TEST(VstguiTimer, FrameIdleRunsDueTimers)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 10, 10)));
     auto target = makeOwned<Target>();
     auto timer = makeOwned<CVSTGUITimer>(target.get(), 1000 / CView::idleRate, true);

@@ -17,14 +17,16 @@ namespace {
 
 constexpr CColor kGrey{47, 47, 47, 255};
 
-void set_tooltip(CView* view, const char* text) {
+void set_tooltip(CView* view, const char* text)
+{
     view->setAttribute(kCViewTooltipAttribute, static_cast<std::uint32_t>(std::strlen(text) + 1), text);
 }
 
 // A 200 x 100 frame with a view that has a tooltip and one that has none.
 class VstguiTooltips : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 200, 100)));
         frame->setBackgroundColor(kGrey);
         tipped = new RecordingView(CRect(10, 10, 60, 40), "tipped", nullptr, kRedCColor);
@@ -35,7 +37,8 @@ protected:
         frame->enableTooltips(true, kDelayMs);
     }
     void move(CCoord x, CCoord y) { frame->platformOnMouseMoved({x, y}, 0); }
-    void wait(int ms) {
+    void wait(int ms)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         frame->idle();
     }
@@ -47,7 +50,8 @@ protected:
     RecordingView* plain = nullptr;
 };
 
-TEST_F(VstguiTooltips, ShownAfterThePointerRestsForTheDelay) {
+TEST_F(VstguiTooltips, ShownAfterThePointerRestsForTheDelay)
+{
     EXPECT_EQ(CTooltipSupport::tooltipOf(tipped), "Select theme");
     EXPECT_EQ(CTooltipSupport::tooltipOf(plain), "");
     move(30, 20);
@@ -64,7 +68,8 @@ TEST_F(VstguiTooltips, ShownAfterThePointerRestsForTheDelay) {
     EXPECT_EQ(edge, CColor(100, 100, 100, 255));
     int light = 0;
     for (int y = int(box.top) + 1; y < int(box.bottom) - 1; ++y)
-        for (int x = int(box.left) + 1; x < int(box.right) - 1; ++x) light += pixel_at(frame->getBackBuffer(), x, y).red > 150;
+        for (int x = int(box.left) + 1; x < int(box.right) - 1; ++x)
+            light += pixel_at(frame->getBackBuffer(), x, y).red > 150;
     EXPECT_GT(light, 20);
     // Small moves on the same view keep it; a press hides it for good on this view.
     move(32, 21);
@@ -79,7 +84,8 @@ TEST_F(VstguiTooltips, ShownAfterThePointerRestsForTheDelay) {
     EXPECT_EQ(pixel_at(frame->getBackBuffer(), int(box.left) + 2, int(box.bottom) - 3), kGrey);  // gone from the pixels
 }
 
-TEST_F(VstguiTooltips, MovingRestartsTheWaitAndOtherViewsHideIt) {
+TEST_F(VstguiTooltips, MovingRestartsTheWaitAndOtherViewsHideIt)
+{
     move(30, 20);
     wait(kDelayMs * 2 / 3);
     move(31, 20);  // not resting yet
@@ -103,7 +109,8 @@ TEST_F(VstguiTooltips, MovingRestartsTheWaitAndOtherViewsHideIt) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(VstguiTooltips, NearTheEdgeTheBoxStaysInsideAndOffMeansNone) {
+TEST_F(VstguiTooltips, NearTheEdgeTheBoxStaysInsideAndOffMeansNone)
+{
     tipped->setViewSize(CRect(150, 60, 200, 100));
     move(195, 95);
     wait(kDelayMs + 60);

@@ -18,7 +18,8 @@ struct Derived : Tracked {
     using Tracked::Tracked;
 };
 
-TEST(VstguiBaseObject, LastForgetDeletesAndSharedPointersCountReferences) {
+TEST(VstguiBaseObject, LastForgetDeletesAndSharedPointersCountReferences)
+{
     int deaths = 0;
     auto* raw = new Tracked(&deaths);
     EXPECT_EQ(raw->getNbReference(), 1);
@@ -37,7 +38,8 @@ TEST(VstguiBaseObject, LastForgetDeletesAndSharedPointersCountReferences) {
     EXPECT_EQ(deaths, 1);
 }
 
-TEST(VstguiBaseObject, MakeOwnedAndOwnedAdoptTheFirstReference) {
+TEST(VstguiBaseObject, MakeOwnedAndOwnedAdoptTheFirstReference)
+{
     int deaths = 0;
     {
         auto p = makeOwned<Derived>(&deaths);
@@ -54,7 +56,8 @@ TEST(VstguiBaseObject, MakeOwnedAndOwnedAdoptTheFirstReference) {
     EXPECT_EQ(deaths, 2);
 }
 
-TEST(VstguiBaseObject, SelfAssignmentKeepsTheObject) {
+TEST(VstguiBaseObject, SelfAssignmentKeepsTheObject)
+{
     int deaths = 0;
     auto p = makeOwned<Tracked>(&deaths);
     auto& same = p;
@@ -65,13 +68,15 @@ TEST(VstguiBaseObject, SelfAssignmentKeepsTheObject) {
     EXPECT_EQ(p->getNbReference(), 1);
 }
 
-TEST(VstguiBaseObject, NotifyAnswersUnknownByDefault) {
+TEST(VstguiBaseObject, NotifyAnswersUnknownByDefault)
+{
     int deaths = 0;
     auto p = makeOwned<Tracked>(&deaths);
     EXPECT_EQ(p->notify(nullptr, "anything"), kMessageUnknown);
 }
 
-TEST(VstguiValueTypes, RectOperations) {
+TEST(VstguiValueTypes, RectOperations)
+{
     CRect r(10, 20, 30, 60);
     EXPECT_EQ(r.getWidth(), 20);
     EXPECT_EQ(r.getHeight(), 40);
@@ -91,7 +96,8 @@ TEST(VstguiValueTypes, RectOperations) {
     EXPECT_EQ(CRect(30, 60, 10, 20).normalize(), r);
 }
 
-TEST(VstguiValueTypes, ButtonStateBits) {
+TEST(VstguiValueTypes, ButtonStateBits)
+{
     EXPECT_EQ(kAlt, 64);
     CButtonState s(kLButton | kShift | kAlt);
     EXPECT_TRUE(s.isLeftButton());

@@ -14,7 +14,8 @@ using Log = std::vector<std::string>;
 // events reach the frame in points (zoom 1).
 class VstguiDispatch : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 200, 100)));
         box = new CViewContainer(CRect(50, 20, 150, 80));
         frame->addView(box);
@@ -23,15 +24,18 @@ protected:
         box->addView(bottom);
         box->addView(top);
     }
-    CMouseEventResult down(CCoord x, CCoord y, CButtonState b = kLButton) {
+    CMouseEventResult down(CCoord x, CCoord y, CButtonState b = kLButton)
+    {
         return frame->platformOnMouseDown({x, y}, b);
     }
-    CMouseEventResult move(CCoord x, CCoord y, CButtonState b = kLButton) {
+    CMouseEventResult move(CCoord x, CCoord y, CButtonState b = kLButton)
+    {
         return frame->platformOnMouseMoved({x, y}, b);
     }
     CMouseEventResult up(CCoord x, CCoord y) { return frame->platformOnMouseUp({x, y}, 0); }
     // Entries without the hover events.
-    Log presses() const {
+    Log presses() const
+    {
         Log out;
         for (const auto& e : log)
             if (e.find(":entered:") == std::string::npos && e.find(":exited:") == std::string::npos) out.push_back(e);
@@ -45,12 +49,14 @@ protected:
     RecordingView* top = nullptr;
 };
 
-TEST_F(VstguiDispatch, TopMostChildFirstInItsParentsCoordinates) {
+TEST_F(VstguiDispatch, TopMostChildFirstInItsParentsCoordinates)
+{
     EXPECT_EQ(down(100, 30), kMouseEventHandled);  // box-local (50, 10): both views
     EXPECT_EQ(presses(), Log({"top:down:50,10"}));
 }
 
-TEST_F(VstguiDispatch, UnhandledPressPassesToTheViewBelow) {
+TEST_F(VstguiDispatch, UnhandledPressPassesToTheViewBelow)
+{
     for (auto result : {kMouseEventNotHandled, kMouseEventNotImplemented}) {
         log.clear();
         top->downResult = result;
@@ -64,15 +70,17 @@ TEST_F(VstguiDispatch, UnhandledPressPassesToTheViewBelow) {
     EXPECT_EQ(down(10, 10), kMouseEventNotHandled);  // outside every view
 }
 
-TEST_F(VstguiDispatch, PressCapturesMovesAndReleaseUntilRelease) {
-    down(60, 30);  // bottom only
+TEST_F(VstguiDispatch, PressCapturesMovesAndReleaseUntilRelease)
+{
+    down(60, 30);   // bottom only
     move(190, 95);  // far outside bottom and the box
     up(195, 99);
     move(60, 30);  // no button: a hover move to the view under the point
     EXPECT_EQ(presses(), Log({"bottom:down:10,10", "bottom:moved:140,75", "bottom:up:145,79", "bottom:moved:10,10"}));
 }
 
-TEST_F(VstguiDispatch, PressWithoutCaptureAndMoveThatEndsCapture) {
+TEST_F(VstguiDispatch, PressWithoutCaptureAndMoveThatEndsCapture)
+{
     bottom->downResult = kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     down(60, 30);
     move(190, 95);
@@ -89,7 +97,8 @@ TEST_F(VstguiDispatch, PressWithoutCaptureAndMoveThatEndsCapture) {
     EXPECT_EQ(up(62, 30), kMouseEventNotHandled);
 }
 
-TEST_F(VstguiDispatch, InvisibleDisabledAndOutsideMouseableAreaAreSkipped) {
+TEST_F(VstguiDispatch, InvisibleDisabledAndOutsideMouseableAreaAreSkipped)
+{
     top->setVisible(false);
     down(100, 30);
     up(100, 30);
@@ -106,7 +115,8 @@ TEST_F(VstguiDispatch, InvisibleDisabledAndOutsideMouseableAreaAreSkipped) {
                               "bottom:down:50,10", "bottom:up:50,10", "top:down:90,10"}));
 }
 
-TEST_F(VstguiDispatch, MouseableAreaMovesWithTheView) {
+TEST_F(VstguiDispatch, MouseableAreaMovesWithTheView)
+{
     top->setMouseableArea(CRect(80, 0, 100, 60));
     top->setViewSize(CRect(0, 0, 60, 60));
     EXPECT_EQ(top->getMouseableArea(), CRect(40, 0, 60, 60));
@@ -114,7 +124,8 @@ TEST_F(VstguiDispatch, MouseableAreaMovesWithTheView) {
     EXPECT_EQ(bottom->getMouseableArea(), CRect(10, 0, 40, 30));  // one that followed the size keeps doing so
 }
 
-TEST_F(VstguiDispatch, ViewRemovedDuringCaptureGetsNoMoreEvents) {
+TEST_F(VstguiDispatch, ViewRemovedDuringCaptureGetsNoMoreEvents)
+{
     down(60, 30);
     SharedPointer<CView> keep = bottom;  // watch it outlive its removal
     box->removeView(bottom);
@@ -125,14 +136,16 @@ TEST_F(VstguiDispatch, ViewRemovedDuringCaptureGetsNoMoreEvents) {
     EXPECT_EQ(keep->getNbReference(), 1);
 }
 
-TEST_F(VstguiDispatch, CancelGoesToTheCapturingView) {
+TEST_F(VstguiDispatch, CancelGoesToTheCapturingView)
+{
     down(60, 30);
     frame->platformOnMouseCancel();
     move(61, 30, 0);
     EXPECT_EQ(presses(), Log({"bottom:down:10,10", "bottom:cancel:0,0", "bottom:moved:11,10"}));
 }
 
-TEST_F(VstguiDispatch, WheelGoesTopMostFirstAndPassesOn) {
+TEST_F(VstguiDispatch, WheelGoesTopMostFirstAndPassesOn)
+{
     top->wheelResult = false;
     EXPECT_TRUE(frame->platformOnMouseWheel({100, 30}, kMouseWheelAxisY, 1, 0));
     EXPECT_EQ(presses(), Log({"top:wheel:50,10", "bottom:wheel:50,10"}));
@@ -140,7 +153,8 @@ TEST_F(VstguiDispatch, WheelGoesTopMostFirstAndPassesOn) {
     EXPECT_FALSE(frame->platformOnMouseWheel({100, 30}, kMouseWheelAxisY, 1, 0));
 }
 
-TEST_F(VstguiDispatch, EnteredAndExitedFollowTheViewUnderTheMouse) {
+TEST_F(VstguiDispatch, EnteredAndExitedFollowTheViewUnderTheMouse)
+{
     move(60, 30, 0);
     move(61, 30, 0);
     move(100, 30, 0);
@@ -153,7 +167,8 @@ TEST_F(VstguiDispatch, EnteredAndExitedFollowTheViewUnderTheMouse) {
     EXPECT_EQ(frame->getMouseOverView(), nullptr);
 }
 
-TEST_F(VstguiDispatch, ZoomDividesWindowPixelsIntoPoints) {
+TEST_F(VstguiDispatch, ZoomDividesWindowPixelsIntoPoints)
+{
     ASSERT_TRUE(frame->setZoom(2));
     down(120, 60);  // points (60, 30)
     EXPECT_EQ(presses(), Log({"bottom:down:10,10"}));
@@ -163,7 +178,8 @@ TEST_F(VstguiDispatch, ZoomDividesWindowPixelsIntoPoints) {
     EXPECT_TRUE(frame->getCurrentMouseButtons().isLeftButton());
 }
 
-TEST_F(VstguiDispatch, ModalViewTakesEveryMouseEvent) {
+TEST_F(VstguiDispatch, ModalViewTakesEveryMouseEvent)
+{
     auto modal = owned(new RecordingView(CRect(0, 0, 20, 20), "modal", &log));
     ASSERT_TRUE(frame->setModalView(modal));
     EXPECT_FALSE(frame->setModalView(modal));  // one at a time
@@ -177,7 +193,8 @@ TEST_F(VstguiDispatch, ModalViewTakesEveryMouseEvent) {
     EXPECT_EQ(presses(), Log({"modal:down:60,30", "modal:up:60,30", "bottom:down:10,10"}));
 }
 
-TEST(VstguiViewContainer, ChildrenOrderLookupAndReferences) {
+TEST(VstguiViewContainer, ChildrenOrderLookupAndReferences)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 100, 100)));
     auto* box = new CViewContainer(CRect(10, 10, 90, 90));
     auto* a = new CView(CRect(0, 0, 40, 40));
@@ -216,7 +233,8 @@ TEST(VstguiViewContainer, ChildrenOrderLookupAndReferences) {
     EXPECT_EQ(box->getNbViews(), 1u);
 }
 
-TEST(VstguiViewContainer, ViewAttributesHoldBytes) {
+TEST(VstguiViewContainer, ViewAttributesHoldBytes)
+{
     CView view(CRect(0, 0, 10, 10));
     const char tip[] = "Select theme";
     ASSERT_TRUE(view.setAttribute(kCViewTooltipAttribute, sizeof tip, tip));

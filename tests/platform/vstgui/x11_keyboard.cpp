@@ -11,11 +11,13 @@ namespace {
 Display* display_of(void* d) { return static_cast<Display*>(d); }
 }  // namespace
 
-X11Keyboard::X11Keyboard(unsigned long window) : window_(window) {
+X11Keyboard::X11Keyboard(unsigned long window) : window_(window)
+{
     if (window_ != 0) display_ = XOpenDisplay(nullptr);
 }
 
-X11Keyboard::~X11Keyboard() {
+X11Keyboard::~X11Keyboard()
+{
     if (!display_) return;
     if (spare_) {
         KeySym none = NoSymbol;
@@ -25,7 +27,8 @@ X11Keyboard::~X11Keyboard() {
     XCloseDisplay(display_of(display_));
 }
 
-bool X11Keyboard::press(unsigned long keysym, bool shift) {
+bool X11Keyboard::press(unsigned long keysym, bool shift)
+{
     if (!ok()) return false;
     Display* d = display_of(display_);
     KeyCode code = XKeysymToKeycode(d, keysym);

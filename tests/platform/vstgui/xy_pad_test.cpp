@@ -17,7 +17,8 @@ using lumivex_test::Calls;
 
 // The edit brackets of what a listener heard, without the changes between them.
 struct PadListener : lumivex_test::ControlLog {
-    Calls edits() const {
+    Calls edits() const
+    {
         Calls out;
         for (const auto& c : calls)
             if (c.rfind("changed", 0) != 0) out.push_back(c);
@@ -26,19 +27,25 @@ struct PadListener : lumivex_test::ControlLog {
 };
 
 // Antialiased edges may leave a fully covered pixel a step short of the colour.
-bool near(const CColor& a, const CColor& b, int tolerance = 3) {
+bool near(const CColor& a, const CColor& b, int tolerance = 3)
+{
     return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
            std::abs(a.blue - b.blue) <= tolerance && a.alpha == b.alpha;
 }
 
 float rounded(float v) { return std::floor(v * 1000.f + 0.5f) * 0.001f; }
 
-TEST(VstguiXYPadPacking, XInThousandthsThenYInTenMillionths) {
+TEST(VstguiXYPadPacking, XInThousandthsThenYInTenMillionths)
+{
     struct Case {
         float x, y, value;
     };
     const Case cases[] = {
-        {0.5f, 0.5f, 0.50005f}, {0, 0, 0}, {1, 0, 1}, {0, 1, 0.0001f}, {0.25f, 0.75f, 0.250075f},
+        {0.5f, 0.5f, 0.50005f},
+        {0, 0, 0},
+        {1, 0, 1},
+        {0, 1, 0.0001f},
+        {0.25f, 0.75f, 0.250075f},
         {0.1234f, 0.9876f, 0.123f + 0.0000988f},  // each rounded to thousandths first
     };
     for (const Case& c : cases) {
@@ -64,7 +71,8 @@ TEST(VstguiXYPadPacking, XInThousandthsThenYInTenMillionths) {
 // top left travels over 88 x 88 points.
 class VstguiXYPad : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         frame = owned(new CFrame(CRect(0, 0, 200, 150)));
         frame->setBackgroundColor(CColor(47, 47, 47, 255));
         pad = new CXYPad(CRect(10, 10, 110, 110));
@@ -78,7 +86,8 @@ protected:
     CXYPad* pad = nullptr;
 };
 
-TEST_F(VstguiXYPad, StartsCentredWithTheHandleAreaLessTheHandle) {
+TEST_F(VstguiXYPad, StartsCentredWithTheHandleAreaLessTheHandle)
+{
     EXPECT_FLOAT_EQ(pad->getValue(), 0.50005f);
     EXPECT_FLOAT_EQ(pad->getDefaultValue(), 0.50005f);
     EXPECT_EQ(pad->getRoundRectRadius(), 12);
@@ -88,7 +97,8 @@ TEST_F(VstguiXYPad, StartsCentredWithTheHandleAreaLessTheHandle) {
     EXPECT_EQ(pad->getHandleArea(), CRect(10, 10, 90, 90));
 }
 
-TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
+TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit)
+{
     // The handle's centre goes under the pointer: x = (38 - 10 - 6) / 88 = 0.25.
     EXPECT_EQ(frame->platformOnMouseDown({38, 82}, kLButton), kMouseEventHandled);
     float x, y;
@@ -96,7 +106,7 @@ TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
     EXPECT_FLOAT_EQ(x, 0.25f);
     EXPECT_FLOAT_EQ(y, 0.75f);
     frame->platformOnMouseMoved({60, 60}, kLButton);
-    frame->platformOnMouseMoved({60, 60}, kLButton);  // no change: not reported
+    frame->platformOnMouseMoved({60, 60}, kLButton);    // no change: not reported
     frame->platformOnMouseMoved({-50, -50}, kLButton);  // outside: kept on the pad
     EXPECT_FLOAT_EQ(pad->getValue(), 0);
     frame->platformOnMouseMoved({300, 60}, kLButton);
@@ -112,7 +122,8 @@ TEST_F(VstguiXYPad, ADragMovesTheHandleCentreToThePointerAsOneEdit) {
     EXPECT_EQ(x, 1);
 }
 
-TEST_F(VstguiXYPad, CancelRightButtonModifierAndWheel) {
+TEST_F(VstguiXYPad, CancelRightButtonModifierAndWheel)
+{
     frame->platformOnMouseDown({20, 20}, kLButton);
     frame->platformOnMouseMoved({90, 90}, kLButton);
     frame->platformOnMouseCancel();  // back where the press found it
@@ -143,7 +154,8 @@ TEST_F(VstguiXYPad, CancelRightButtonModifierAndWheel) {
     EXPECT_EQ(listener.edits(), Calls({"begin", "end", "begin", "end", "begin", "end", "begin", "end"}));
 }
 
-void probeHandle(double zoom) {
+void probeHandle(double zoom)
+{
     auto frame = owned(new CFrame(CRect(0, 0, 200, 150)));
     frame->setBackgroundColor(CColor(47, 47, 47, 255));
     auto* pad = new CXYPad(CRect(10, 10, 110, 110));
@@ -172,7 +184,8 @@ void probeHandle(double zoom) {
     EXPECT_EQ(at(10 + 6, 110 - 6.5), CColor(30, 30, 30, 255));
 }
 
-TEST(VstguiXYPadLook, HandleRingAtZoomOneAndTwo) {
+TEST(VstguiXYPadLook, HandleRingAtZoomOneAndTwo)
+{
     probeHandle(1);
     probeHandle(2);
 }

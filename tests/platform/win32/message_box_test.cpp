@@ -8,7 +8,8 @@ namespace {
 
 using zt1::win32::message_box_request;
 
-TEST(message_box, the_presenter_sees_caption_text_and_buttons) {
+TEST(message_box, the_presenter_sees_caption_text_and_buttons)
+{
     message_box_request seen;
     zt1::win32::set_message_box_presenter([&](const message_box_request& r) {
         seen = r;
@@ -27,18 +28,19 @@ TEST(message_box, the_presenter_sees_caption_text_and_buttons) {
     zt1::win32::set_message_box_presenter({});
 }
 
-TEST(message_box, without_presenter_it_is_logged_and_answered_safely) {
+TEST(message_box, without_presenter_it_is_logged_and_answered_safely)
+{
     zt1::win32::debug_output_capture capture;
     EXPECT_EQ(MessageBoxW(nullptr, u"Saved.", u"Lumivex", MB_ICONWARNING), IDOK);
     EXPECT_EQ(MessageBoxW(nullptr, u"Overwrite?", u"Lumivex", MB_ICONWARNING | MB_YESNO), IDNO);
-    EXPECT_EQ(capture.text(),
-              "message box \"Lumivex\": Saved. [OK]\nmessage box \"Lumivex\": Overwrite? [Yes | No]\n");
+    EXPECT_EQ(capture.text(), "message box \"Lumivex\": Saved. [OK]\nmessage box \"Lumivex\": Overwrite? [Yes | No]\n");
 }
 
 HHOOK hook = nullptr;
 int activations = 0;
 
-LRESULT relabel(int code, WPARAM wparam, LPARAM lparam) {
+LRESULT relabel(int code, WPARAM wparam, LPARAM lparam)
+{
     if (code == HCBT_ACTIVATE) {
         ++activations;
         SetWindowTextW(GetDlgItem(reinterpret_cast<HWND>(wparam), IDYES), u"Überschreiben");
@@ -46,7 +48,8 @@ LRESULT relabel(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(hook, code, wparam, lparam);
 }
 
-TEST(message_box, a_cbt_hook_relabels_buttons_before_the_box_shows) {
+TEST(message_box, a_cbt_hook_relabels_buttons_before_the_box_shows)
+{
     hook = SetWindowsHookExW(WH_CBT, relabel, nullptr, 0);
     ASSERT_NE(hook, nullptr);
     std::string label;

@@ -15,7 +15,8 @@ class registry : public ::testing::Test {
 protected:
     void SetUp() override { ::setenv("LUMIVEX_REGISTRY_DIR", folder.path().c_str(), 1); }
 
-    HKEY create(const char* path) {
+    HKEY create(const char* path)
+    {
         HKEY key = nullptr;
         EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
                                   nullptr, &key, nullptr),
@@ -26,7 +27,8 @@ protected:
     zt1::test::scoped_temp_folder folder;
 };
 
-TEST_F(registry, values_round_trip_with_their_types_and_names_ignore_case) {
+TEST_F(registry, values_round_trip_with_their_types_and_names_ignore_case)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Test");
     const char text[] = "hello";
     const BYTE bytes[] = {0, 1, 2, 255};
@@ -56,7 +58,8 @@ TEST_F(registry, values_round_trip_with_their_types_and_names_ignore_case) {
     RegCloseKey(again);
 }
 
-TEST_F(registry, a_small_buffer_gives_more_data_and_is_never_overrun) {
+TEST_F(registry, a_small_buffer_gives_more_data_and_is_never_overrun)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Test");
     const BYTE bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     ASSERT_EQ(RegSetValueExA(key, "v", 0, REG_BINARY, bytes, 8), ERROR_SUCCESS);
@@ -68,7 +71,8 @@ TEST_F(registry, a_small_buffer_gives_more_data_and_is_never_overrun) {
     RegCloseKey(key);
 }
 
-TEST_F(registry, missing_values_keys_and_bad_handles_give_their_error_numbers) {
+TEST_F(registry, missing_values_keys_and_bad_handles_give_their_error_numbers)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Test");
     DWORD size = 0;
     EXPECT_EQ(RegQueryValueExA(key, "none", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
@@ -82,7 +86,8 @@ TEST_F(registry, missing_values_keys_and_bad_handles_give_their_error_numbers) {
     EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
 }
 
-TEST_F(registry, keys_enumerate_and_delete) {
+TEST_F(registry, keys_enumerate_and_delete)
+{
     RegCloseKey(create("SOFTWARE\\Adobe\\After Effects\\23.0"));
     RegCloseKey(create("SOFTWARE\\Adobe\\After Effects\\24.0"));
     HKEY host = nullptr;
@@ -111,7 +116,8 @@ TEST_F(registry, keys_enumerate_and_delete) {
     RegCloseKey(host);
 }
 
-TEST_F(registry, get_value_reads_strings_with_a_terminator_and_zeroes_on_failure) {
+TEST_F(registry, get_value_reads_strings_with_a_terminator_and_zeroes_on_failure)
+{
     HKEY key = create("SOFTWARE\\Adobe\\After Effects\\24.0");
     const char path[] = "/opt/adobe/plugins";  // stored without its terminator
     ASSERT_EQ(RegSetValueExA(key, "CommonPluginInstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path),
@@ -119,21 +125,22 @@ TEST_F(registry, get_value_reads_strings_with_a_terminator_and_zeroes_on_failure
               ERROR_SUCCESS);
     WCHAR buffer[64];
     DWORD size = sizeof(buffer);
-    ASSERT_EQ(RegGetValueW(key, nullptr, u"CommonPluginInstallPath", RRF_RT_REG_SZ | RRF_ZEROONFAILURE, nullptr,
-                           buffer, &size),
+    ASSERT_EQ(RegGetValueW(key, nullptr, u"CommonPluginInstallPath", RRF_RT_REG_SZ | RRF_ZEROONFAILURE, nullptr, buffer,
+                           &size),
               ERROR_SUCCESS);
     EXPECT_EQ(std::u16string(buffer), u"/opt/adobe/plugins");
     EXPECT_EQ(size, (sizeof(path)) * sizeof(WCHAR));
     size = 4;
     buffer[0] = u'x';
-    EXPECT_EQ(RegGetValueW(key, nullptr, u"CommonPluginInstallPath", RRF_RT_REG_SZ | RRF_ZEROONFAILURE, nullptr,
-                           buffer, &size),
+    EXPECT_EQ(RegGetValueW(key, nullptr, u"CommonPluginInstallPath", RRF_RT_REG_SZ | RRF_ZEROONFAILURE, nullptr, buffer,
+                           &size),
               ERROR_MORE_DATA);
     EXPECT_EQ(buffer[0], 0);
     RegCloseKey(key);
 }
 
-TEST_F(registry, an_injected_write_failure_changes_nothing) {
+TEST_F(registry, an_injected_write_failure_changes_nothing)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Test");
     zt1::win32::test::fail_registry_writes(ERROR_ACCESS_DENIED);
     EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("a"), 2), ERROR_ACCESS_DENIED);
@@ -143,7 +150,8 @@ TEST_F(registry, an_injected_write_failure_changes_nothing) {
     RegCloseKey(key);
 }
 
-TEST_F(registry, two_processes_see_one_key) {
+TEST_F(registry, two_processes_see_one_key)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Shared");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -152,8 +160,8 @@ TEST_F(registry, two_processes_see_one_key) {
         HKEY mine = nullptr;
         int ok = RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Zentaro\\Shared", 0, KEY_WRITE, &mine) == ERROR_SUCCESS;
         const DWORD v = 42;
-        ok = ok && RegSetValueExA(mine, "from child", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) ==
-                       ERROR_SUCCESS;
+        ok = ok &&
+             RegSetValueExA(mine, "from child", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) == ERROR_SUCCESS;
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
@@ -167,7 +175,8 @@ TEST_F(registry, two_processes_see_one_key) {
     RegCloseKey(key);
 }
 
-TEST_F(registry, concurrent_writers_lose_nothing) {
+TEST_F(registry, concurrent_writers_lose_nothing)
+{
     HKEY key = create("SOFTWARE\\Zentaro\\Shared");
     constexpr int writers = 4;
     pid_t children[writers];

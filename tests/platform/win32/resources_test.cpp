@@ -9,14 +9,16 @@
 
 namespace {
 
-std::string bytes_of(const char* name) {
+std::string bytes_of(const char* name)
+{
     HRSRC found = FindResourceA(nullptr, name, RT_RCDATA);
     if (found == nullptr) return "<missing>";
     const auto* data = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
     return std::string(data, SizeofResource(nullptr, found));
 }
 
-TEST(module_resources, are_found_by_name_in_any_case) {
+TEST(module_resources, are_found_by_name_in_any_case)
+{
     EXPECT_EQ(bytes_of("MixedCase.Txt"), "Mixed case name");
     EXPECT_EQ(bytes_of("MIXEDCASE.TXT"), "Mixed case name");
     EXPECT_EQ(bytes_of("mixedcase.txt"), "Mixed case name");
@@ -24,7 +26,8 @@ TEST(module_resources, are_found_by_name_in_any_case) {
     EXPECT_NE(FindResourceA(zt1::win32::this_module(), "mixedcase.txt", RT_RCDATA), nullptr);
 }
 
-TEST(module_resources, missing_and_empty_resources) {
+TEST(module_resources, missing_and_empty_resources)
+{
     EXPECT_EQ(FindResourceA(nullptr, "nothing.png", RT_RCDATA), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
     HRSRC empty = FindResourceA(nullptr, "empty.bin", RT_RCDATA);
@@ -40,7 +43,8 @@ TEST(module_resources, missing_and_empty_resources) {
     EXPECT_NE(FindResourceA(other, "other.BIN", RT_RCDATA), nullptr);
 }
 
-TEST(module_resources, the_shipped_icon_and_a_large_file_embed_whole) {
+TEST(module_resources, the_shipped_icon_and_a_large_file_embed_whole)
+{
     const std::string icon = bytes_of("zt_icon.ico");
     ASSERT_GE(icon.size(), 6u);
     EXPECT_EQ(icon.substr(0, 4), std::string("\0\0\1\0", 4));  // an icon directory

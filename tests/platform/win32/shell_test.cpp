@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(shell, only_http_and_https_addresses_are_opened) {
+TEST(shell, only_http_and_https_addresses_are_opened)
+{
     zt1::win32::test::set_shell_record_only(true);
     // The record is the process's: only what this test adds counts.
     const std::size_t before = zt1::win32::test::recorded_shell_opens().size();
@@ -20,13 +21,13 @@ TEST(shell, only_http_and_https_addresses_are_opened) {
                  {u"https://example.com/\nrm -rf", false},
                  {u"", false}};
     for (const auto& c : cases) {
-        const auto result = reinterpret_cast<std::uintptr_t>(ShellExecuteW(nullptr, u"open", c.address, nullptr,
-                                                                           nullptr, 1));
+        const auto result =
+            reinterpret_cast<std::uintptr_t>(ShellExecuteW(nullptr, u"open", c.address, nullptr, nullptr, 1));
         EXPECT_EQ(result > 32, c.served);
     }
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ShellExecuteW(nullptr, u"print", u"https://example.com", nullptr,
-                                                             nullptr, 1)),
-              2u);
+    EXPECT_EQ(
+        reinterpret_cast<std::uintptr_t>(ShellExecuteW(nullptr, u"print", u"https://example.com", nullptr, nullptr, 1)),
+        2u);
     const auto opened = zt1::win32::test::recorded_shell_opens();
     ASSERT_EQ(opened.size(), before + 2);
     EXPECT_EQ(opened[before], "https://example.com/tutorials");

@@ -21,26 +21,30 @@ struct seen_message {
 
 std::vector<seen_message> seen;
 
-bool is_input_or_life(UINT m) {
+bool is_input_or_life(UINT m)
+{
     return m == WM_MOUSEMOVE || (m >= WM_LBUTTONDOWN && m <= WM_MOUSEWHEEL) || m == WM_KEYDOWN || m == WM_KEYUP ||
            m == WM_CHAR || m == WM_TIMER || m == WM_CLOSE || m == WM_DESTROY || m == WM_PAINT || m == WM_SIZE ||
            m == WM_USER;
 }
 
-LRESULT recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
     if (is_input_or_life(message)) seen.push_back({window, message, wparam, lparam});
     if (message == WM_MOUSEWHEEL) return 0;  // handled here
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
-LRESULT passing_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT passing_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
     if (is_input_or_life(message)) seen.push_back({window, message, wparam, lparam});
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
 class window_api : public zt1::test::window_mode {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window_mode::SetUp();
         if (IsSkipped()) return;
         seen.clear();
@@ -57,11 +61,13 @@ protected:
                                 406, 329, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(popup, nullptr);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (IsWindow(popup)) DestroyWindow(popup);
     }
 
-    std::vector<seen_message> taken(UINT message) {
+    std::vector<seen_message> taken(UINT message)
+    {
         std::vector<seen_message> out;
         for (const auto& m : seen) {
             if (m.message == message) out.push_back(m);
@@ -71,7 +77,8 @@ protected:
 
     // Under a real X server exposures and pointer motion arrive whenever the
     // server sends them: keep only the injected buttons, wheel turns and keys.
-    void keep_injected_input() {
+    void keep_injected_input()
+    {
         std::vector<seen_message> out;
         for (const auto& m : seen) {
             if (m.message != WM_MOUSEMOVE && m.message != WM_PAINT && m.message != WM_SIZE) out.push_back(m);
@@ -82,7 +89,8 @@ protected:
     HWND popup = nullptr;
 };
 
-TEST_P(window_api, client_area_is_the_outer_size_less_the_frame) {
+TEST_P(window_api, client_area_is_the_outer_size_less_the_frame)
+{
     RECT outer{0, 0, 399, 299};
     AdjustWindowRectEx(&outer, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, 0);
     EXPECT_EQ(outer.right - outer.left + 1, 406);
@@ -98,11 +106,12 @@ TEST_P(window_api, client_area_is_the_outer_size_less_the_frame) {
     EXPECT_EQ(hooks::x11_window(popup) != 0, GetParam());
 }
 
-TEST_P(window_api, input_goes_to_the_topmost_child_under_the_point_with_windows_packing) {
-    HWND below = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr, nullptr,
-                                 nullptr);
-    HWND above = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 50, 40, 100, 100, popup, nullptr,
-                                 nullptr, nullptr);
+TEST_P(window_api, input_goes_to_the_topmost_child_under_the_point_with_windows_packing)
+{
+    HWND below =
+        CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr, nullptr, nullptr);
+    HWND above =
+        CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 50, 40, 100, 100, popup, nullptr, nullptr, nullptr);
     ASSERT_NE(above, nullptr);
     RECT client;
     GetClientRect(above, &client);
@@ -133,7 +142,8 @@ TEST_P(window_api, input_goes_to_the_topmost_child_under_the_point_with_windows_
     hooks::pump();
 }
 
-TEST_P(window_api, capture_takes_moves_outside_and_negative_coordinates_survive_packing) {
+TEST_P(window_api, capture_takes_moves_outside_and_negative_coordinates_survive_packing)
+{
     HWND frame = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 100, 100, 100, 100, popup, nullptr,
                                  nullptr, nullptr);
     hooks::pump();
@@ -152,11 +162,12 @@ TEST_P(window_api, capture_takes_moves_outside_and_negative_coordinates_survive_
     EXPECT_EQ(moves[1].window, popup);
 }
 
-TEST_P(window_api, double_clicks_wheel_and_keys) {
-    HWND frame = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr, nullptr,
-                                 nullptr);
-    HWND plain = CreateWindowExA(0, "test_popup", "", WS_CHILD | WS_VISIBLE, 300, 0, 100, 100, popup, nullptr,
-                                 nullptr, nullptr);
+TEST_P(window_api, double_clicks_wheel_and_keys)
+{
+    HWND frame =
+        CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr, nullptr, nullptr);
+    HWND plain =
+        CreateWindowExA(0, "test_popup", "", WS_CHILD | WS_VISIBLE, 300, 0, 100, 100, popup, nullptr, nullptr, nullptr);
     hooks::pump();
     seen.clear();
     hooks::mouse_click(frame, hooks::mouse_button::left, 5, 5);
@@ -198,13 +209,15 @@ TEST_P(window_api, double_clicks_wheel_and_keys) {
     for (const auto& m : seen) EXPECT_EQ(m.window, frame);
 }
 
-LRESULT subclass_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT subclass_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
     auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (message == WM_USER) seen.push_back({window, WM_USER, wparam + 1000, lparam});
     return CallWindowProcA(previous, window, message, wparam, lparam);
 }
 
-TEST_P(window_api, a_procedure_can_be_replaced_and_chained) {
+TEST_P(window_api, a_procedure_can_be_replaced_and_chained)
+{
     const LONG_PTR previous = SetWindowLongPtrA(popup, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure));
     EXPECT_EQ(previous, reinterpret_cast<LONG_PTR>(passing_procedure));
     SetWindowLongPtrA(popup, GWLP_USERDATA, previous);
@@ -215,7 +228,8 @@ TEST_P(window_api, a_procedure_can_be_replaced_and_chained) {
     EXPECT_EQ(seen[1].wparam, 1u);
 }
 
-TEST_P(window_api, paint_comes_once_per_invalidation_and_timers_tick_through_the_pump) {
+TEST_P(window_api, paint_comes_once_per_invalidation_and_timers_tick_through_the_pump)
+{
     hooks::pump();
     seen.clear();
     InvalidateRect(popup, nullptr, FALSE);
@@ -233,7 +247,8 @@ TEST_P(window_api, paint_comes_once_per_invalidation_and_timers_tick_through_the
     EXPECT_TRUE(taken(WM_TIMER).empty());
 }
 
-TEST_P(window_api, other_threads_post_to_the_owner_but_neither_pump_nor_destroy_its_windows) {
+TEST_P(window_api, other_threads_post_to_the_owner_but_neither_pump_nor_destroy_its_windows)
+{
     hooks::pump();
     seen.clear();
     SetTimer(popup, 1, 10, nullptr);
@@ -251,9 +266,10 @@ TEST_P(window_api, other_threads_post_to_the_owner_but_neither_pump_nor_destroy_
     EXPECT_FALSE(taken(WM_TIMER).empty());
 }
 
-TEST_P(window_api, the_user_closing_a_window_destroys_it_and_handles_are_never_reused) {
-    HWND child = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, popup, nullptr, nullptr,
-                                 nullptr);
+TEST_P(window_api, the_user_closing_a_window_destroys_it_and_handles_are_never_reused)
+{
+    HWND child =
+        CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, popup, nullptr, nullptr, nullptr);
     hooks::pump();
     seen.clear();
     hooks::user_close(popup);
@@ -271,9 +287,10 @@ TEST_P(window_api, the_user_closing_a_window_destroys_it_and_handles_are_never_r
     EXPECT_EQ(hooks::live_window_count(), 0);
 }
 
-TEST_P(window_api, a_disabled_window_and_its_children_take_no_input_but_still_paint_and_tick) {
-    HWND child = CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr,
-                                 nullptr, nullptr);
+TEST_P(window_api, a_disabled_window_and_its_children_take_no_input_but_still_paint_and_tick)
+{
+    HWND child =
+        CreateWindowExA(0, "test_frame", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, popup, nullptr, nullptr, nullptr);
     SetFocus(child);
     SetTimer(child, 7, 10, nullptr);
     hooks::pump();
@@ -306,7 +323,8 @@ TEST_P(window_api, a_disabled_window_and_its_children_take_no_input_but_still_pa
     KillTimer(child, 7);
 }
 
-TEST_P(window_api, classes_are_per_module_and_keep_their_windows) {
+TEST_P(window_api, classes_are_per_module_and_keep_their_windows)
+{
     EXPECT_EQ(CreateWindowExA(0, "no such class", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
               nullptr);
     EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);

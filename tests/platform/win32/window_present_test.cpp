@@ -15,7 +15,8 @@ class window_present : public zt1::test::window_mode {};
 
 // X pixels of a shared server may be cleared for a moment by other clients'
 // windows coming and going: pump until the server shows both, bounded.
-bool server_shows(HWND frame, HWND popup) {
+bool server_shows(HWND frame, HWND popup)
+{
     return hooks::pump_until([&] {
         std::uint32_t red = 0, blue = 0;
         return hooks::read_x11_pixel(frame, 10, 10, red) && red == 0xFFFF0000u &&
@@ -23,15 +24,16 @@ bool server_shows(HWND frame, HWND popup) {
     });
 }
 
-TEST_P(window_present, a_child_frame_shows_its_pixels_and_keeps_the_last_frame) {
+TEST_P(window_present, a_child_frame_shows_its_pixels_and_keeps_the_last_frame)
+{
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.lpszClassName = "present_test";
     RegisterClassA(&wc);
     HWND popup = CreateWindowExA(0, "present_test", "present", WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 206, 129,
                                  nullptr, nullptr, nullptr, nullptr);
-    HWND frame = CreateWindowExA(0, "present_test", "", WS_CHILD | WS_VISIBLE, 20, 10, 100, 50, popup, nullptr,
-                                 nullptr, nullptr);
+    HWND frame = CreateWindowExA(0, "present_test", "", WS_CHILD | WS_VISIBLE, 20, 10, 100, 50, popup, nullptr, nullptr,
+                                 nullptr);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(zt1::win32::last_presented_frame(frame).serial, 0u);
 

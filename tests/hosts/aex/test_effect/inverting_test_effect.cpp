@@ -27,8 +27,8 @@ struct sequence_record {
 PF_Err invert8(void* refcon, A_long, A_long, PF_Pixel* in, PF_Pixel* out)
 {
     const bool pass = *static_cast<const A_long*>(refcon) == 0;
-    *out = pass ? *in
-                : PF_Pixel{in->alpha, A_u_char(255 - in->red), A_u_char(255 - in->green), A_u_char(255 - in->blue)};
+    *out =
+        pass ? *in : PF_Pixel{in->alpha, A_u_char(255 - in->red), A_u_char(255 - in->green), A_u_char(255 - in->blue)};
     return PF_Err_NONE;
 }
 
@@ -113,8 +113,8 @@ PF_Err with_record(PF_InData* in, zt1::ae_suite_cache& suites, F f)
 PF_Err frame_setup(PF_InData* in, zt1::ae_suite_cache& suites)
 {
     PF_ParamDef amount{};
-    if (PF_Err err = in->inter.checkout_param(in->effect_ref, 1, in->current_time, in->time_step,
-                                              in->time_scale, &amount))
+    if (PF_Err err =
+            in->inter.checkout_param(in->effect_ref, 1, in->current_time, in->time_step, in->time_scale, &amount))
         return err;
     const A_long value = amount.u.sd.value;
     in->inter.checkin_param(in->effect_ref, &amount);
@@ -158,16 +158,15 @@ PF_Err misbehave(PF_InData* in, PF_OutData* out, void* extra)
     return PF_Err_NONE;
 }
 
-PF_Err dispatch(PF_Cmd cmd, PF_InData* in, PF_OutData* out, PF_ParamDef* params[], PF_LayerDef* output,
-                void* extra)
+PF_Err dispatch(PF_Cmd cmd, PF_InData* in, PF_OutData* out, PF_ParamDef* params[], PF_LayerDef* output, void* extra)
 {
     zt1::ae_suite_cache suites(in->pica_basicP);
     switch (cmd) {
     case PF_Cmd_ABOUT: return about(in, out, suites);
     case PF_Cmd_GLOBAL_SETUP:
         out->my_version = PF_VERSION(1, 0, 0, 0, 1);
-        out->out_flags = PF_OutFlag_SEQUENCE_DATA_NEEDS_FLATTENING | PF_OutFlag_PIX_INDEPENDENT |
-                         PF_OutFlag_DEEP_COLOR_AWARE;
+        out->out_flags =
+            PF_OutFlag_SEQUENCE_DATA_NEEDS_FLATTENING | PF_OutFlag_PIX_INDEPENDENT | PF_OutFlag_DEEP_COLOR_AWARE;
         out->out_flags2 = PF_OutFlag2_SUPPORTS_THREADED_RENDERING;
         return PF_Err_NONE;
     case PF_Cmd_PARAMS_SETUP: return params_setup(in, out);
