@@ -90,14 +90,17 @@ TEST_F(utils_platform, without_a_presenter_questions_get_the_safe_answer)
 TEST_F(utils_platform, open_url_hands_only_fitting_addresses_to_the_shell)
 {
     zt1::win32::test::set_shell_record_only(true);
+    // The record is the process's: only what this test adds counts.
+    const std::size_t before = zt1::win32::test::recorded_shell_opens().size();
     const std::string base = "https://example.com/";
     utils.open_url("");
     utils.open_url(base + std::string(1023 - base.size(), 'a'));  // 1023 characters: fits
     utils.open_url(base + std::string(1024 - base.size(), 'b'));  // 1024: too long
     utils.open_url("file:///etc/passwd");
     const auto opened = zt1::win32::test::recorded_shell_opens();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].size(), 1023u);
+    zt1::win32::test::set_shell_record_only(false);
+    ASSERT_EQ(opened.size(), before + 1);
+    EXPECT_EQ(opened[before].size(), 1023u);
 }
 
 TEST_F(utils_platform, create_directory_makes_exactly_one_new_level)
