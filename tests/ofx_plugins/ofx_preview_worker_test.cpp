@@ -20,6 +20,7 @@
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 #include "tests/support/test_component.h"
+#include "tests/support/window_mode.h"
 
 namespace zt1 {
 
@@ -315,10 +316,11 @@ TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
     EXPECT_LE(component->pass_rounds, 4 * idle_rounds + 20) << idle_rounds << " rounds when idle";
 }
 
-TEST(OfxEditor, WithoutADisplayNothingOpens)
+// Headless only; DISPLAY comes back after the test.
+class OfxEditorHeadless : public test::window_mode {};
+
+TEST_P(OfxEditorHeadless, WithoutADisplayNothingOpens)
 {
-    ::unsetenv("DISPLAY");
-    ASSERT_FALSE(win32::test::has_display());
     auto component = std::make_shared<view_component>();
     auto host = std::make_shared<windowed_host>(component);
     component->attach_host(host);
@@ -333,6 +335,8 @@ TEST(OfxEditor, WithoutADisplayNothingOpens)
     EXPECT_EQ(win32::test::live_window_count(), 1) << "only the host's window";
     DestroyWindow(host->parent);
 }
+
+INSTANTIATE_TEST_SUITE_P(headless, OfxEditorHeadless, ::testing::Values(false), test::mode_name);
 
 }  // namespace
 }  // namespace zt1
