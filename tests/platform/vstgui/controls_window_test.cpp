@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/cslider.h"
 #include "platform/vstgui/ctext_button.h"
@@ -10,6 +8,7 @@
 #include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/control_log.h"
 #include "tests/platform/vstgui/solid_bitmap.h"
+#include "tests/support/window_mode.h"
 
 using namespace VSTGUI;
 using lumivex_test::Calls;
@@ -89,16 +88,10 @@ void drive_controls_in_a_window()
     CControl::kDefaultValueModifier = savedModifier;
 }
 
-TEST(VstguiControlsWindow, SliderAndButtonsInARealWindow)
-{
-    if (!test::has_display()) GTEST_SKIP() << "needs an X server (the suite runs one)";
-    drive_controls_in_a_window();
-}
+class VstguiControlsWindow : public zt1::test::window_mode {};
 
-TEST(VstguiControlsWindow, SliderAndButtonsHeadless)
-{
-    unsetenv("DISPLAY");
-    drive_controls_in_a_window();
-}
+TEST_P(VstguiControlsWindow, SliderAndButtons) { drive_controls_in_a_window(); }
+
+LUMIVEX_WINDOW_MODES(VstguiControlsWindow);
 
 }  // namespace

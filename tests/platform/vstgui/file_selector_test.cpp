@@ -191,10 +191,10 @@ TEST(VstguiFileSelectorProvider, CancelsNothingChosenAndTheOneFileRules)
     EXPECT_EQ(none->getSelectedFileExtension(), nullptr);
 }
 
-TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled)
+class VstguiFileSelectorHeadless : public zt1::test::window_mode {};
+
+TEST_P(VstguiFileSelectorHeadless, TheKitsSelectorIsCancelled)
 {
-    unsetenv("DISPLAY");
-    ASSERT_FALSE(test::has_display());
     zt1::win32::debug_output_capture capture;
     auto selector = owned(CNewFileSelector::create(nullptr, CNewFileSelector::kSelectDirectory));
     selector->setTitle("Select Folder with Theme");
@@ -203,6 +203,8 @@ TEST(VstguiFileSelectorProvider, WithoutDisplayTheKitsSelectorIsCancelled)
     EXPECT_EQ(capture.text(), "file selector \"Select Folder with Theme\": no display, cancelled\n");
     EXPECT_EQ(test::live_window_count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(modes, VstguiFileSelectorHeadless, ::testing::Values(false), zt1::test::mode_name);
 
 // ---- the kit's dialog in a real window -----------------------------------------------
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "platform/vstgui/cframe.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
 #include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/recording_view.h"
+#include "tests/support/window_mode.h"
 
 using namespace VSTGUI;
 using lumivex_test::RecordingView;
@@ -67,14 +68,11 @@ void open_show_and_click()
     DestroyWindow(host);
 }
 
-TEST(VstguiFrameWindow, ShowsItsPixelsAndTakesClicksInARealWindow) { open_show_and_click(); }
+class VstguiFrameWindowModes : public zt1::test::window_mode {};
 
-TEST(VstguiFrameWindow, ShowsItsPixelsAndTakesClicksHeadless)
-{
-    unsetenv("DISPLAY");
-    ASSERT_FALSE(test::has_display());
-    open_show_and_click();
-}
+TEST_P(VstguiFrameWindowModes, ShowsItsPixelsAndTakesClicks) { open_show_and_click(); }
+
+LUMIVEX_WINDOW_MODES(VstguiFrameWindowModes);
 
 TEST(VstguiFrameWindow, OpenFailsWhenTheHandleNamesNoWindow)
 {

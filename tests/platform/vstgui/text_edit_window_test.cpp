@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/ctext_edit.h"
 #include "platform/win32/window_test_hooks.h"
@@ -9,6 +7,7 @@
 #include "tests/platform/vstgui/host_window.h"
 #include "tests/platform/vstgui/control_log.h"
 #include "tests/platform/vstgui/x11_keyboard.h"
+#include "tests/support/window_mode.h"
 
 using namespace VSTGUI;
 using lumivex_test::Calls;
@@ -96,22 +95,12 @@ void click_type_and_commit()
     DestroyWindow(host);
 }
 
-TEST(VstguiTextEditWindow, TypingInARealWindowCommitsOnEnter)
-{
-    if (!test::has_display()) GTEST_SKIP() << "needs an X server (the suite runs one)";
-    click_type_and_commit();
-}
+class VstguiTextEditWindow : public zt1::test::window_mode {};
 
-TEST(VstguiTextEditWindow, TypingHeadlessCommitsOnEnter)
-{
-    unsetenv("DISPLAY");
-    ASSERT_FALSE(test::has_display());
-    click_type_and_commit();
-}
+TEST_P(VstguiTextEditWindow, TypingCommitsOnEnter) { click_type_and_commit(); }
 
-TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole)
+TEST_P(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole)
 {
-    unsetenv("DISPLAY");
     HWND host = make_host_window(240, 60, "text edit test");
     auto frame = owned(new CFrame(CRect(0, 0, 240, 60)));
     auto* edit = new CTextEdit(CRect(20, 20, 220, 40), nullptr, 1, "");
@@ -128,5 +117,7 @@ TEST(VstguiTextEditWindow, CharactersPastTheBasicPlaneArriveWhole)
     frame->close();
     DestroyWindow(host);
 }
+
+LUMIVEX_WINDOW_MODES(VstguiTextEditWindow);
 
 }  // namespace

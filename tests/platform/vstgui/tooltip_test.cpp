@@ -6,6 +6,7 @@
 
 #include "platform/vstgui/cframe.h"
 #include "platform/vstgui/ctooltip_support.h"
+#include "platform/vstgui/cvstgui_timer.h"
 #include "tests/platform/vstgui/pixel_probe.h"
 #include "tests/platform/vstgui/recording_view.h"
 
@@ -86,10 +87,18 @@ TEST_F(VstguiTooltips, ShownAfterThePointerRestsForTheDelay)
 
 TEST_F(VstguiTooltips, MovingRestartsTheWaitAndOtherViewsHideIt)
 {
+    // The timers are judged at two thirds of the delay after each move, so a
+    // late wake-up on a loaded machine does not count as rest.
+    const auto shortOfTheDelay = std::chrono::milliseconds(kDelayMs * 2 / 3);
+    const auto first = CVSTGUITimer::Clock::now();
     move(30, 20);
-    wait(kDelayMs * 2 / 3);
+    std::this_thread::sleep_for(shortOfTheDelay);
+    CVSTGUITimer::fireDueTimers(first + shortOfTheDelay);
+    EXPECT_FALSE(shown());
+    const auto second = CVSTGUITimer::Clock::now();
     move(31, 20);  // not resting yet
-    wait(kDelayMs * 2 / 3);
+    std::this_thread::sleep_for(shortOfTheDelay);
+    CVSTGUITimer::fireDueTimers(second + shortOfTheDelay);  // past the first move's delay
     EXPECT_FALSE(shown());
     wait(kDelayMs);
     EXPECT_TRUE(shown());
