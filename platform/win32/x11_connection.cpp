@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* handle_property = "_LUMIVEX_HWND";
 
+int on_error(Display* display, XErrorEvent* error);
+
 struct connection {
     std::mutex mutex;
     bool tried = false;
@@ -31,7 +33,11 @@ struct connection {
     XErrorHandler previous_handler = nullptr;
 
     ~connection() {
-        if (display != nullptr) XCloseDisplay(display);
+        if (display == nullptr) return;
+        // The handler lives in this module: once unloaded, Xlib would call into nothing.
+        const XErrorHandler current = XSetErrorHandler(previous_handler);
+        if (current != on_error) XSetErrorHandler(current);
+        XCloseDisplay(display);
     }
 };
 

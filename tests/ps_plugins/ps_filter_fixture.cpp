@@ -14,8 +14,7 @@ namespace zt1::test {
 
 ps_filter_rig::ps_filter_rig() : host_(std::make_unique<ps_fake_host>(LUMIVEX_PS_FILTER))
 {
-    module_ = dlopen(LUMIVEX_PS_FILTER, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (!module_) throw std::runtime_error("filter module not loaded");
+    module_ = host_->module_handle();
     using factory = icomponent_v1* (*)();
     auto make = reinterpret_cast<factory>(dlsym(module_, "create_ccomponent"));
     if (!make) throw std::runtime_error("filter module exports no create_ccomponent");
@@ -29,7 +28,6 @@ ps_filter_rig::~ps_filter_rig()
     probe_->detach_host();
     probe_host_.reset();
     probe_.reset();
-    dlclose(module_);
 }
 
 std::vector<std::uint8_t> ps_filter_rig::registry_state()

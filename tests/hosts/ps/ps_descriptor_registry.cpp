@@ -1,10 +1,19 @@
 #include "tests/hosts/ps/ps_descriptor_registry.h"
 
+#include <gtest/gtest.h>
+
 namespace zt1::test {
 
 ps_descriptor_registry& ps_descriptor_registry::process()
 {
     static ps_descriptor_registry registry;
+    // Items an earlier test left in the same process must not reach this one.
+    static const ::testing::TestInfo* owner = nullptr;
+    const ::testing::TestInfo* current = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (current != owner) {
+        registry.clear();
+        owner = current;
+    }
     return registry;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The fake host's descriptor registry. One per process, like Photoshop's:
-// items stay between runs and between hosts made in the same process.
+// items stay between runs and between hosts made in the same process. Each
+// test starts with an empty one, as if it had the process to itself.
+// Main thread only.
 #include <map>
 #include <string>
 

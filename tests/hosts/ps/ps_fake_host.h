@@ -127,6 +127,8 @@ public:
     intptr_t data() const { return data_; }
     PIDescriptorParameters& descriptor_parameters() { return descriptor_parameters_; }
 
+    // The loaded module's dlopen handle, for dlsym.
+    void* module_handle() const { return module_.handle(); }
     ps_call_log& log() { return state_.log; }
     ps_descriptor_registry& registry() { return ps_descriptor_registry::process(); }
     ps_handle_heap& handles() { return state_.handles; }

@@ -1,5 +1,7 @@
 #pragma once
-// A filter module loaded with dlopen, as Photoshop loads an 8bf.
+// A filter module loaded with dlopen, as Photoshop loads an 8bf. Each load
+// is of a private copy: a module the loader keeps resident after dlclose
+// would otherwise hand its globals from one host to the next.
 #include <string>
 
 #include "platform/pssdk/ps_filter_record.h"
@@ -15,6 +17,8 @@ public:
     ps_plugin_module& operator=(const ps_plugin_module&) = delete;
 
     ps_plugin_main entry() const { return entry_; }
+    // The dlopen handle, for dlsym; stays with this object.
+    void* handle() const { return handle_; }
 
 private:
     void* handle_ = nullptr;
