@@ -11,6 +11,13 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(CAIRO_FT REQUIRED IMPORTED_TARGET cairo-ft)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
+# libX11 for whoever links lumivex_x11: a program records it as needed only
+# when an object it takes in uses it, so one without a display stays free of it.
+set(CMAKE_LINK_LIBRARY_USING_lumivex_as_needed "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_lumivex_as_needed_SUPPORTED TRUE)
+add_library(lumivex_x11 INTERFACE)
+target_link_libraries(lumivex_x11 INTERFACE "$<LINK_LIBRARY:lumivex_as_needed,X11::X11>")
+
 if(NOT TARGET RapidJSON::RapidJSON)
   add_library(RapidJSON::RapidJSON INTERFACE IMPORTED)
   set_target_properties(RapidJSON::RapidJSON PROPERTIES

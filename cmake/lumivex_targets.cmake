@@ -23,14 +23,18 @@ function(lumivex_plugin_module target)
   endif()
 endfunction()
 
-# lumivex_test(<target> [HEADLESS] SOURCES ... LIBS ...): one GoogleTest
+# lumivex_test(<target> [HEADLESS] [NO_DISPLAY] SOURCES ... LIBS ...): one GoogleTest
 # executable whose tests ctest runs one per process, and once more all in one
 # process (<target>.whole, label "whole"): a test that leans on what an
 # earlier one left in a process-wide object fails there. HEADLESS runs it
 # without the X server: its plug-ins then open no editor windows that nobody
-# would close.
+# would close. NO_DISPLAY builds it without the X server's connection, so it
+# links no X library.
 function(lumivex_test target)
-  cmake_parse_arguments(ARG "HEADLESS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS;NO_DISPLAY" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  if(ARG_NO_DISPLAY)
+    set(display lumivex_no_display)
+  endif()
   if(ARG_HEADLESS)
     list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/headless_process.cpp)
   endif()
@@ -43,7 +47,7 @@ function(lumivex_test target)
     endif()
   endforeach()
   add_executable(${target} ${ARG_SOURCES} ${table})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${display} GTest::gtest GTest::gtest_main GTest::gmock)
   # The utilities open their registry keys at load: keep tests out of the
   # user's own registry folder.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,7 +1,8 @@
 #pragma once
 // The layer's own connection to the X server, opened on first use when
 // DISPLAY is set. Every Xlib call goes through here under one mutex, so the
-// host's threads and its own X use are never disturbed.
+// host's threads and its own X use are never disturbed. A program that never
+// shows a window links no_display_connection.cpp in place of it.
 #include <cstdint>
 #include <string>
 #include <vector>

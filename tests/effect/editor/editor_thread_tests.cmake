@@ -7,4 +7,4 @@ lumivex_test(editor_thread_tests
     # Cairo's and fontconfig's caches released at the end, for the leak checker.
     ${PROJECT_SOURCE_DIR}/tests/platform/vstgui/cairo_static_data.cpp
   LIBS lumivex_effect lumivex_effect_entry lumivex_constants_aex lumivex_resources lumivex_test_support
-       PkgConfig::FONTCONFIG X11::X11)
+       PkgConfig::FONTCONFIG lumivex_x11)
