@@ -218,95 +218,49 @@ std::vector<unsigned char> expected_bytes(icomponent_v1& component, const test_p
     return want;
 }
 
+// The layouts, each on every runner, component and instruction set.
+struct layout {
+    const char* name;
+    const pixel_codec *from, *to;
+    row_window source_bounds, target_bounds, window;
+    std::int64_t source_pad, target_pad;
+    bool source_upwards, target_upwards, in_place;
+};
+
+// clang-format off
+const layout layouts[] = {
+    //                                         from               to                 source            target           window             pads    upwards       in place
+    {"float in place",                         &argb_float_codec, &argb_float_codec, {0, 0, 67, 5},    {0, 0, 67, 5},   {0, 0, 67, 5},     0,  0,  false, false, true},
+    {"float upwards",                          &argb_float_codec, &argb_float_codec, {0, 0, 130, 4},   {0, 0, 130, 4},  {0, 0, 130, 4},    16, 0,  true,  false, false},
+    {"rgba float to argb float",               &rgba_floats,      &argb_float_codec, {-3, -2, 61, 7},  {-3, -2, 61, 7}, {-3, -2, 61, 7},   0,  48, false, true,  false},
+    {"bytes to words, window past both",       &rgba8,            &argb16,           {10, 20, 90, 29}, {0, 18, 75, 26}, {-5, 15, 200, 40}, 12, 8,  true,  false, false},
+    {"words to bytes, window inside",          &argb16,           &rgba8,            {0, 0, 300, 6},   {0, 0, 300, 6},  {63, 1, 257, 5},   0,  4,  false, true,  false},
+    {"bytes in place upwards, partial window", &rgba8,            &rgba8,            {5, 5, 140, 12},  {5, 5, 140, 12}, {6, 7, 139, 11},   20, 20, true,  true,  true},
+    {"float to bytes, one pixel",              &argb_float_codec, &rgba8,            {0, 0, 1, 1},     {0, 0, 1, 1},    {0, 0, 1, 1},      0,  0,  false, false, false},
+    {"window outside both",                    &argb16,           &argb16,           {0, 0, 8, 8},     {0, 0, 8, 8},    {8, 0, 20, 8},     0,  0,  false, false, false},
+};
+// clang-format on
+
+// The first byte where got differs from want, named by its pixel in the
+// plane's coordinates; empty when none does.
+std::string first_difference(const pixel_plane& out, const std::vector<unsigned char>& got,
+                             const std::vector<unsigned char>& want)
+{
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        if (got[i] == want[i]) continue;
+        const std::int64_t row = out.row_bytes < 0 ? -out.row_bytes : out.row_bytes;
+        const std::int64_t stored = static_cast<std::int64_t>(i) / row;
+        const std::int64_t y = out.row_bytes < 0 ? out.y2 - 1 - stored : out.y1 + stored;
+        const std::int64_t x =
+            out.x1 + (static_cast<std::int64_t>(i) % row) / static_cast<std::int64_t>(out.codec->pixel_bytes);
+        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") byte " + std::to_string(i) + " is " +
+               std::to_string(int(got[i])) + ", not " + std::to_string(int(want[i]));
+    }
+    return {};
+}
+
 TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
 {
-    struct layout {
-        const char* name;
-        const pixel_codec *from, *to;
-        row_window source_bounds, target_bounds, window;
-        std::int64_t source_pad, target_pad;
-        bool source_upwards, target_upwards, in_place;
-    };
-    const layout layouts[] = {
-        {"float in place",
-         &argb_float_codec,
-         &argb_float_codec,
-         {0, 0, 67, 5},
-         {0, 0, 67, 5},
-         {0, 0, 67, 5},
-         0,
-         0,
-         false,
-         false,
-         true},
-        {"float upwards",
-         &argb_float_codec,
-         &argb_float_codec,
-         {0, 0, 130, 4},
-         {0, 0, 130, 4},
-         {0, 0, 130, 4},
-         16,
-         0,
-         true,
-         false,
-         false},
-        {"rgba float to argb float",
-         &rgba_floats,
-         &argb_float_codec,
-         {-3, -2, 61, 7},
-         {-3, -2, 61, 7},
-         {-3, -2, 61, 7},
-         0,
-         48,
-         false,
-         true,
-         false},
-        {"bytes to words, window past both",
-         &rgba8,
-         &argb16,
-         {10, 20, 90, 29},
-         {0, 18, 75, 26},
-         {-5, 15, 200, 40},
-         12,
-         8,
-         true,
-         false,
-         false},
-        {"words to bytes, window inside",
-         &argb16,
-         &rgba8,
-         {0, 0, 300, 6},
-         {0, 0, 300, 6},
-         {63, 1, 257, 5},
-         0,
-         4,
-         false,
-         true,
-         false},
-        {"bytes in place upwards, partial window",
-         &rgba8,
-         &rgba8,
-         {5, 5, 140, 12},
-         {5, 5, 140, 12},
-         {6, 7, 139, 11},
-         20,
-         20,
-         true,
-         true,
-         true},
-        {"float to bytes, one pixel",
-         &argb_float_codec,
-         &rgba8,
-         {0, 0, 1, 1},
-         {0, 0, 1, 1},
-         {0, 0, 1, 1},
-         0,
-         0,
-         false,
-         false,
-         false},
-        {"window outside both", &argb16, &argb16, {0, 0, 8, 8}, {0, 0, 8, 8}, {8, 0, 20, 8}, 0, 0, false, false, false},
-    };
     spawned_threads spawned;
     const band_runner runners[] = {band_runner(one_thread(), {}), band_runner(hardware_threads(), {2, 0, 0, 1}),
                                    band_runner(spawned, {0, 64, 2, 0})};
@@ -327,19 +281,10 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
                     const pixel_plane in = source.over(l.in_place ? got : from);
                     const pixel_plane out = target.over(got);
                     map_rows(*component, in, out, l.window, runners[r]);
-                    for (std::size_t i = 0; i < want.size(); ++i) {
-                        if (got[i] == want[i]) continue;
-                        // The stored row and column of the first differing byte, in the plane's coordinates.
-                        const std::int64_t row = out.row_bytes < 0 ? -out.row_bytes : out.row_bytes;
-                        const std::int64_t stored = static_cast<std::int64_t>(i) / row;
-                        const std::int64_t y = out.row_bytes < 0 ? out.y2 - 1 - stored : out.y1 + stored;
-                        const std::int64_t x = out.x1 + (static_cast<std::int64_t>(i) % row) /
-                                                            static_cast<std::int64_t>(out.codec->pixel_bytes);
-                        FAIL() << l.name << ", " << runner_names[r] << ", "
-                               << (component == rows_component.get() ? "rows" : "pixels") << ", "
-                               << (level == simd_level::avx2 ? "AVX2" : "SSE2") << ": pixel (" << x << ", " << y
-                               << ") byte " << i << " is " << int(got[i]) << ", not " << int(want[i]);
-                    }
+                    ASSERT_EQ(first_difference(out, got, want), "")
+                        << l.name << ", " << runner_names[r] << ", "
+                        << (component == rows_component.get() ? "rows" : "pixels") << ", "
+                        << (level == simd_level::avx2 ? "AVX2" : "SSE2");
                 }
         }
     }
