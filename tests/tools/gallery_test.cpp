@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -59,15 +60,22 @@ const probe kEditorProbes[] = {
 
 TEST(Gallery, WritesTheWindowAsPngAtEachScale)
 {
-    // Kept for judging by eye when the suite names a folder for looks.
+    // Written and read in a folder of its own: another run of this test (the
+    // whole program's) may be writing the looks folder at the same time.
     zt1::test::scoped_temp_folder temp;
     const char* looks = std::getenv("LUMIVEX_LOOK_DIR");
-    const std::string folder = looks && *looks ? std::string(looks) : temp.path();
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
-        const std::string file = folder + (scale == 1 ? "/gallery.png" : "/gallery@2x.png");
+        const std::string name = scale == 1 ? "gallery.png" : "gallery@2x.png";
+        const std::string file = temp.path() + "/" + name;
         const auto result = run_headless("--png " + file + " --scale " + std::to_string(scale));
         ASSERT_EQ(result.status, 0) << result.output;
+        // Kept for judging by eye when the suite names a folder for looks.
+        if (looks && *looks) {
+            std::error_code ignored;
+            std::filesystem::copy_file(file, std::string(looks) + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
         const rgba_image picture = load_png(file);
         EXPECT_EQ(picture.width, 1640 * scale);
         EXPECT_EQ(picture.height, 1070 * scale);
