@@ -55,15 +55,21 @@ TEST(PictureGenerator, RefusesAListThatDiffersFromItsPictures)
     EXPECT_EQ(run("").status, 2);
 }
 
-// Left in the build folder, for a designer's eye.
+// Written and read in a folder of its own (the whole program's run of this
+// test may write at the same time), then left in the build folder for a
+// designer's eye.
 TEST(PictureGenerator, WritesTheContactSheet)
 {
-    std::filesystem::remove(LUMIVEX_CONTACT_SHEET);
-    const auto result = run(std::string("--contact-sheet ") + LUMIVEX_CONTACT_SHEET);
+    zt1::test::scoped_temp_folder folder;
+    const std::string sheet = folder.path() + "/contact_sheet.png";
+    const auto result = run("--contact-sheet " + sheet);
     ASSERT_EQ(result.status, 0) << result.output;
-    const std::vector<std::uint8_t> png = read_bytes(LUMIVEX_CONTACT_SHEET);
+    const std::vector<std::uint8_t> png = read_bytes(sheet);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    std::error_code ignored;
+    std::filesystem::copy_file(sheet, LUMIVEX_CONTACT_SHEET, std::filesystem::copy_options::overwrite_existing,
+                               ignored);
 }
 
 }  // namespace
