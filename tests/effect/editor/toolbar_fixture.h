@@ -6,6 +6,7 @@
 // through the frame as the window delivers it; the timer ticks on demand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -166,6 +167,22 @@ protected:
         toolbar = nullptr;
         rig.reset();
         if (ui) ui->close();
+    }
+
+    // Types the name and clicks Save, as the user does.
+    void save_as(const std::string& name)
+    {
+        rig->type_name(name);
+        rig->click(toolbar->getSaveButton());
+    }
+    // The presets folder's file names, sorted.
+    std::vector<std::string> preset_files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(presets_folder()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::shared_ptr<iparameter_v1> parameter(const char* name) { return component->get_parameter_by_name(name); }

@@ -24,18 +24,6 @@ namespace fs = std::filesystem;
 
 class ToolbarPresetSaves : public zt1::test::product_toolbar {
 protected:
-    void save_as(const std::string& name)
-    {
-        rig->type_name(name);
-        rig->click(toolbar->getSaveButton());
-    }
-    std::vector<std::string> files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(presets_folder())) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // The longest preset name whose file name the presets folder takes.
     std::size_t longest_name() const
     {
@@ -56,7 +44,7 @@ TEST_F(ToolbarPresetSaves, TheLongestNameIsSavedListedAndOverwritten)
     const std::string name(longest, 'n');
     save_as(name);
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
-    EXPECT_EQ(files(), std::vector<std::string>{name + ".json"});
+    EXPECT_EQ(preset_files(), std::vector<std::string>{name + ".json"});
     EXPECT_EQ(rig->current_title(), name);
 
     // The overwrite writes beside the existing file too.
@@ -64,7 +52,7 @@ TEST_F(ToolbarPresetSaves, TheLongestNameIsSavedListedAndOverwritten)
     save_as(name);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Preset exists already. Overwrite file?") << "and no failure after the OK";
-    EXPECT_EQ(files(), std::vector<std::string>{name + ".json"});
+    EXPECT_EQ(preset_files(), std::vector<std::string>{name + ".json"});
     set("Angle", 0.0f);
     ASSERT_TRUE(rig->choose_preset(name));
     EXPECT_EQ(value("Angle"), 33.0f);

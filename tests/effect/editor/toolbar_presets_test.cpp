@@ -32,19 +32,6 @@ const std::string unsafe_name_message =
 
 class ToolbarPresets : public zt1::test::product_toolbar {
 protected:
-    void save_as(const std::string& name)
-    {
-        rig->type_name(name);
-        rig->click(toolbar->getSaveButton());
-    }
-    std::vector<std::string> preset_files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(presets_folder()))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // Records one edit of the angle, as the editor's hooks do around a slider move.
     void edit_angle(float v)
     {
