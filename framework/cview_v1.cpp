@@ -52,9 +52,11 @@ bool cview_v1::open(std::shared_ptr<window> w)
         return false;
     }
     window_ = std::move(w);
+    // Before the content: building and showing ask is_open.
+    open_window.store(window_->get_native_handle());
     editor_thread.store(window_->get_owner_thread_id());
     // Opening shows every value anyway.
-    forget_kept_values();
+    forget_kept_changes();
     build_content();
     update_all_parameters(false);
     if (auto owner = component.lock()) {
@@ -67,18 +69,24 @@ bool cview_v1::open(std::shared_ptr<window> w)
 void cview_v1::close()
 {
     editor_thread.store(0);
-    forget_kept_values();
+    forget_kept_changes();
     listeners.clear();
+    open_window.store(nullptr);
     if (window_ && window_->is_open()) window_->close();
 }
 
-bool cview_v1::is_open() { return window_ && window_->get_view_parent() != nullptr && window_->is_open(); }
+bool cview_v1::is_open()
+{
+    // The window layer answers IsWindow from any thread.
+    const HWND handle = open_window.load();
+    return handle != nullptr && IsWindow(handle);
+}
 
 bool cview_v1::idle()
 {
     if (!window_ || window_->get_owner_thread_id() != GetCurrentThreadId()) return false;
     if (!window_->pump_messages()) return false;
-    show_kept_values();
+    show_kept_changes();
     return true;
 }
 
@@ -88,53 +96,51 @@ void cview_v1::update_parameter(std::shared_ptr<iparameter_v1> parameter, bool f
     // A closed view has nothing to show, and open shows every value.
     const std::uint32_t owner = editor_thread.load();
     if (owner == 0) return;
-    // Read here: the setting thread owns the value it just wrote.
-    const parameter_descriptor value = parameter->get_descriptor();
     if (owner != GetCurrentThreadId()) {
-        keep_value(parameter, value, from_host);
+        keep_change(parameter, from_host);
         return;
     }
-    // A value kept from elsewhere is older than this one.
-    forget_kept_value(parameter->get_id());
-    show_parameter(parameter, value, from_host);
+    // Forgotten before the read: a change kept from elsewhere is then either
+    // in what is read here or kept again for the next idle.
+    forget_kept_change(parameter->get_id());
+    show_parameter(parameter, parameter->get_descriptor(), from_host);
 }
 
-void cview_v1::keep_value(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
-                          bool from_host)
+void cview_v1::keep_change(const std::shared_ptr<iparameter_v1>& parameter, bool from_host)
 {
     const object_id id = parameter->get_id();
     std::lock_guard<std::mutex> lock(kept_mutex);
-    for (kept_value& k : kept) {
+    for (kept_change& k : kept) {
         if (k.id != id) continue;
         k.parameter = parameter;
-        k.value = value;
         k.from_host = k.from_host || from_host;
         return;
     }
-    kept.push_back({parameter, id, value, from_host});
+    kept.push_back({parameter, id, from_host});
 }
 
-void cview_v1::forget_kept_value(object_id id)
+void cview_v1::forget_kept_change(object_id id)
 {
     std::lock_guard<std::mutex> lock(kept_mutex);
-    std::erase_if(kept, [id](const kept_value& k) { return k.id == id; });
+    std::erase_if(kept, [id](const kept_change& k) { return k.id == id; });
 }
 
-void cview_v1::forget_kept_values()
+void cview_v1::forget_kept_changes()
 {
     std::lock_guard<std::mutex> lock(kept_mutex);
     kept.clear();
 }
 
-void cview_v1::show_kept_values()
+void cview_v1::show_kept_changes()
 {
-    std::vector<kept_value> taken;
+    std::vector<kept_change> taken;
     {
         std::lock_guard<std::mutex> lock(kept_mutex);
         taken.swap(kept);
     }
-    for (const kept_value& k : taken) {
-        if (const auto parameter = k.parameter.lock()) show_parameter(parameter, k.value, k.from_host);
+    for (const kept_change& k : taken) {
+        if (const auto parameter = k.parameter.lock())
+            show_parameter(parameter, parameter->get_descriptor(), k.from_host);
     }
 }
 

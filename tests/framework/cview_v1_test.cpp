@@ -18,12 +18,22 @@ using namespace zt1;
 
 namespace {
 
-// A component whose editor is a plain cview_v1 that counts its content builds.
+// A component whose editor is a plain cview_v1 that counts its content builds
+// and keeps each value it is handed to show, as an editor's control shows it.
 class counting_view : public cview_v1 {
 public:
     using cview_v1::cview_v1;
     void build_content() override { ++builds; }
     int builds = 0;
+    std::vector<parameter_descriptor> shown;
+
+protected:
+    void show_parameter(const std::shared_ptr<iparameter_v1>& parameter, const parameter_descriptor& value,
+                        bool from_host) override
+    {
+        shown.push_back(value);
+        cview_v1::show_parameter(parameter, value, from_host);
+    }
 };
 
 class viewed_component : public test::test_component {
@@ -48,10 +58,13 @@ struct recording_listener : iparameter_change_listener_v1 {
     {
         names.push_back(parameter->get_name());
         hosts.push_back(from_host);
+        values.push_back(parameter->get_descriptor());
         if (on_call) on_call();
     }
     std::vector<std::string> names;
     std::vector<bool> hosts;
+    // What each told listener read from the parameter.
+    std::vector<parameter_descriptor> values;
     std::function<void()> on_call;
 };
 
@@ -224,21 +237,35 @@ TEST_P(view_window, ChangesFromAnotherThreadReachListenersAtTheNextIdleOnTheWind
     view->add_parameter_change_listener(&listener);
 
     // Three values from a host thread: one update, with the last value and from-host.
+    const std::size_t shown_at_open = view->shown.size();
     std::thread([&] {
         for (float x : {0.1f, 0.2f, 0.3f}) component->strength->set_normalized(x, true);
         component->steps->set_value(7, false);
     }).join();
     EXPECT_TRUE(listener.names.empty());
+    EXPECT_EQ(view->shown.size(), shown_at_open);
     ASSERT_TRUE(view->idle());
     EXPECT_EQ(listener.names, (std::vector<std::string>{"Strength", "Steps"}));
     EXPECT_EQ(listener.hosts, (std::vector<bool>{true, false}));
     EXPECT_EQ(told_on, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+    // The controls show what the parameters hold, and what the listeners read.
+    ASSERT_EQ(view->shown.size(), shown_at_open + 2);
+    EXPECT_FLOAT_EQ(view->shown[shown_at_open].value.f, 30);
+    EXPECT_EQ(view->shown[shown_at_open + 1].value.i, 7);
+    EXPECT_EQ(view->shown[shown_at_open].value.f, component->strength->get_value());
+    EXPECT_EQ(view->shown[shown_at_open + 1].value.i, component->steps->get_value());
+    ASSERT_EQ(listener.values.size(), 2u);
+    EXPECT_EQ(listener.values[0].value.f, view->shown[shown_at_open].value.f);
+    EXPECT_EQ(listener.values[1].value.i, view->shown[shown_at_open + 1].value.i);
     ASSERT_TRUE(view->idle());
     EXPECT_EQ(listener.names.size(), 2u);
+    EXPECT_EQ(view->shown.size(), shown_at_open + 2);
 
     // The window's own thread is told at once.
     component->strength->set_normalized(0.4f, false);
     EXPECT_EQ(listener.names.size(), 3u);
+    ASSERT_EQ(view->shown.size(), shown_at_open + 3);
+    EXPECT_FLOAT_EQ(view->shown.back().value.f, 40);
 }
 
 TEST_P(view_window, IdlePumpsOnlyOnTheWindowThread)

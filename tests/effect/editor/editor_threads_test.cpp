@@ -4,10 +4,14 @@
 // the host thread.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <latch>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "effect/controls/czt_color_wheel_xy_pad.h"
 #include "effect/controls/czt_rounded_grey_slider.h"
@@ -43,8 +47,93 @@ private:
     std::thread thread;
 };
 
+// A continuous parameter that can hold one thread inside a read: the read of
+// the value it is told to wait at, on the thread that told it, is taken and
+// then handed back only when the test lets go, as a thread the scheduler
+// stops there would hand it back.
+class held_parameter : public cparameter_continuous_v1 {
+public:
+    using cparameter_continuous_v1::cparameter_continuous_v1;
+    // On the calling thread: its next read that finds this value is held.
+    void hold_next_read_of(float value)
+    {
+        held_value = value;
+        held_thread = std::this_thread::get_id();
+    }
+    parameter_descriptor get_descriptor() override
+    {
+        const parameter_descriptor d = cparameter_continuous_v1::get_descriptor();
+        if (held_thread.load() == std::this_thread::get_id() && d.value.f == held_value) {
+            held_thread = std::thread::id();
+            reached.count_down();
+            let_go.wait();
+        }
+        return d;
+    }
+    std::latch reached{1};
+    std::latch let_go{1};
+
+private:
+    std::atomic<std::thread::id> held_thread;
+    // Read only by the thread held_thread names.
+    float held_value = 0;
+};
+
+// The product with a held parameter in place of its hue, of the same range.
+// The editor finds its parameters through the component's list; the table
+// still reads the hue the product made, and no test here renders.
+class held_hue_component : public lumivex {
+public:
+    void create_parameters() override
+    {
+        lumivex::create_parameters();
+        const std::weak_ptr<icomponent_v1> owner = weak_from_this();
+        for (auto& p : parameters) {
+            if (p->get_name() != hue_name) continue;
+            const parameter_descriptor d = p->get_descriptor();
+            held_hue = std::make_shared<held_parameter>(owner, hue_name, d.min.f, d.max.f, d.default_value.f);
+            p = held_hue;
+        }
+    }
+    std::shared_ptr<held_parameter> held_hue;
+};
+
+// Hears what the editor tells its listeners while in scope.
+class heard_changes final : public iparameter_change_listener_v1 {
+public:
+    explicit heard_changes(cview_v1& view) : view(view) { view.add_parameter_change_listener(this); }
+    ~heard_changes() { view.remove_parameter_change_listener(this); }
+    void on_parameter_changed(std::shared_ptr<iparameter_v1> parameter, bool) override
+    {
+        names.push_back(parameter->get_name());
+        values.push_back(parameter->get_descriptor().value.f);
+    }
+    std::vector<std::string> names;
+    // What each listener call read from the parameter.
+    std::vector<float> values;
+
+private:
+    cview_v1& view;
+};
+
 class EditorThreads : public zt1::test::editor_session {
 protected:
+    // The component of held_hue_component in place of the product's, attached
+    // as SetUp attaches that one.
+    std::shared_ptr<held_parameter> use_held_hue()
+    {
+        auto held = std::make_shared<held_hue_component>();
+        host = std::make_shared<test::editor_host>(std::weak_ptr<icomponent_v1>(held));
+        held->attach_host(host);
+        held->theme_server_base_url = server.base_url();
+        component = held;
+        return held->held_hue;
+    }
+    std::shared_ptr<window> make_editor_window()
+    {
+        return get_window_class("zt_icon")->create_window(ui->get_preferred_size(), "Zentaro - Lumivex", nullptr);
+    }
+
     std::shared_ptr<cparameter_continuous_v1> parameter(const char* name)
     {
         return std::dynamic_pointer_cast<cparameter_continuous_v1>(component->get_parameter_by_name(name));
@@ -134,31 +223,136 @@ TEST_P(EditorThreads, TheEditorThreadShowsItsOwnChangesAtOnceOverAnOlderKeptValu
     EXPECT_FLOAT_EQ(shown(lumivex::hue_name), 60);
 }
 
+// A host thread's change kept for the editor's next idle goes with the view
+// when the editor closes and is dropped first: the view made next shows the
+// values of its opening and hears of no older change at its idles.
 TEST_P(EditorThreads, AHostThreadSetsValuesWhileTheEditorClosesAndIsDropped)
 {
     ASSERT_NO_FATAL_FAILURE(open_editor());
     auto angle = parameter(lumivex::angle_name);
     ASSERT_NE(angle, nullptr);
     std::atomic<int> last{-1};
+    std::atomic<int> sets{0};
     host_thread renders([&](const std::atomic<bool>& stop) {
         for (int i = 0; !stop; ++i) {
             const int value = i % 360;
             angle->set_value(static_cast<float>(value), true);
             last = value;
+            ++sets;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     });
+    const auto one_more_set = [&] {
+        const int before = sets.load();
+        while (sets.load() == before) std::this_thread::yield();
+    };
     idle_for(std::chrono::milliseconds(40));
+    // A change after the last idle, so the closing view still keeps one.
+    one_more_set();
     // The component drops the closed view for a new one while the host
     // thread may still be inside the old one.
     ui->close();
     ui = component->create_ui();
     editor_window.reset();
+    // Values no view keeps: the new one is not open yet.
+    one_more_set();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     renders.join();
     ASSERT_GE(last.load(), 0);
-    ASSERT_NO_FATAL_FAILURE(open_editor());
+
+    editor_window = make_editor_window();
+    ASSERT_TRUE(ui->open(editor_window));
+    heard_changes heard(*ui);
+    for (int round = 0; round < 3; ++round) ASSERT_TRUE(ui->idle());
+    EXPECT_EQ(heard.names, std::vector<std::string>()) << "a change the dropped view kept reached the new one";
     EXPECT_NEAR(shown(lumivex::angle_name), static_cast<float>(last.load()), 0.5);
+    EXPECT_EQ(value_of(lumivex::angle_name), static_cast<float>(last.load()));
+}
+
+// The editor's own edit comes between a host thread's change of the same
+// parameter and that change reaching the view: the host thread is held in
+// any read of the value it set, where the view would read it to keep it.
+// The edit stays shown, and the control and the listeners show what the
+// parameter holds.
+TEST_P(EditorThreads, AnEditThatOvertakesAHostThreadsChangeStaysShown)
+{
+    const auto hue = use_held_hue();
+    ASSERT_NE(hue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open_editor());
+    heard_changes heard(*ui);
+    host_thread sets([&](const std::atomic<bool>&) {
+        hue->hold_next_read_of(10);
+        hue->set_value(10, true);
+    });
+    // Until the host thread is held in its read, or done without one.
+    while (!hue->reached.try_wait() && !sets.is_finished()) std::this_thread::yield();
+    hue->set_value(90, false);
+    EXPECT_NEAR(shown(lumivex::hue_name), 90, 0.01) << "after the editor thread's edit";
+    hue->let_go.count_down();
+    sets.join();
+    ASSERT_TRUE(ui->idle());
+    EXPECT_EQ(value_of(lumivex::hue_name), 90);
+    EXPECT_NEAR(shown(lumivex::hue_name), 90, 0.01) << "after the next idle";
+    ASSERT_FALSE(heard.values.empty());
+    EXPECT_EQ(heard.values.back(), 90);
+}
+
+// A host thread asks whether the editor is open (as a state load and a render
+// ask) all the while the editor's thread opens it, the user closes its window
+// and the editor closes. The answers, counted per step, are those of each
+// step once it is done: the answers while a step is under way are not judged.
+TEST_P(EditorThreads, AHostThreadAsksWhetherTheEditorIsOpenWhileItOpensAndCloses)
+{
+    struct step {
+        const char* name;
+        bool settled;
+        bool open;
+    };
+    constexpr step steps[] = {
+        {"made", true, false},        {"opening", false, false},
+        {"open", true, true},         {"closed by the user", false, false},
+        {"window gone", true, false}, {"closing", false, false},
+        {"closed", true, false},
+    };
+    constexpr int count = static_cast<int>(std::size(steps));
+    ui = component->create_ui();
+    const std::shared_ptr<lumivex_ui> view = ui;
+    std::atomic<int> at{0};
+    std::array<std::atomic<int>, count> answers{};
+    std::array<std::atomic<int>, count> wrong{};
+    host_thread asks([&](const std::atomic<bool>& stop) {
+        while (!stop) {
+            const int before = at.load();
+            const bool open = view->is_open();
+            if (at.load() != before) continue;
+            ++answers[before];
+            if (steps[before].settled && open != steps[before].open) ++wrong[before];
+        }
+    });
+    const auto answered = [&](int s) {
+        while (answers[s].load() < 20) std::this_thread::yield();
+    };
+    answered(0);
+    at = 1;
+    editor_window = make_editor_window();
+    ASSERT_TRUE(ui->open(editor_window));
+    at = 2;
+    answered(2);
+    at = 3;
+    win32::test::user_close(editor_window->get_native_handle());
+    for (int i = 0; i < 200 && ui->is_open(); ++i) {
+        ui->idle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(ui->is_open());
+    at = 4;
+    answered(4);
+    at = 5;
+    ui->close();
+    at = 6;
+    answered(6);
+    asks.join();
+    for (int s = 0; s < count; ++s) EXPECT_EQ(wrong[s].load(), 0) << steps[s].name;
 }
 
 LUMIVEX_WINDOW_MODES(EditorThreads);
