@@ -47,36 +47,69 @@ private:
     std::thread thread;
 };
 
-// A continuous parameter that can hold one thread inside a read: the read of
-// the value it is told to wait at, on the thread that told it, is taken and
-// then handed back only when the test lets go, as a thread the scheduler
-// stops there would hand it back.
+// A continuous parameter that can hold one thread inside a read: the read,
+// on the thread that asked for the hold, is taken and then handed back only
+// when the test lets go, as a thread the scheduler stops there would hand it
+// back.
 class held_parameter : public cparameter_continuous_v1 {
 public:
     using cparameter_continuous_v1::cparameter_continuous_v1;
-    // On the calling thread: its next read that finds this value is held.
+    // On the calling thread: its next read of the value that finds this value.
     void hold_next_read_of(float value)
     {
         held_value = value;
+        held_what = held_read::value;
+        held_thread = std::this_thread::get_id();
+    }
+    // On the calling thread: its next read of the id.
+    void hold_next_id_read()
+    {
+        held_what = held_read::id;
         held_thread = std::this_thread::get_id();
     }
     parameter_descriptor get_descriptor() override
     {
         const parameter_descriptor d = cparameter_continuous_v1::get_descriptor();
-        if (held_thread.load() == std::this_thread::get_id() && d.value.f == held_value) {
-            held_thread = std::thread::id();
-            reached.count_down();
-            let_go.wait();
-        }
+        if (held_here() && held_what == held_read::value && d.value.f == held_value) hold();
         return d;
     }
+    object_id get_id() override
+    {
+        if (held_here() && held_what == held_read::id) hold();
+        return cparameter_continuous_v1::get_id();
+    }
+    // The held thread goes on; once only, however often called.
+    void release()
+    {
+        if (!released.exchange(true)) let_go.count_down();
+    }
     std::latch reached{1};
-    std::latch let_go{1};
 
 private:
+    enum class held_read { value, id };
+    bool held_here() const { return held_thread.load() == std::this_thread::get_id(); }
+    void hold()
+    {
+        held_thread = std::thread::id();
+        reached.count_down();
+        let_go.wait();
+    }
+    std::latch let_go{1};
+    std::atomic<bool> released{false};
     std::atomic<std::thread::id> held_thread;
     // Read only by the thread held_thread names.
+    held_read held_what = held_read::value;
     float held_value = 0;
+};
+
+// Runs its work when the scope ends, also when an assertion leaves early.
+class at_end {
+public:
+    explicit at_end(std::function<void()> work) : work(std::move(work)) {}
+    ~at_end() { work(); }
+
+private:
+    std::function<void()> work;
 };
 
 // The product with a held parameter in place of its hue, of the same range.
@@ -224,38 +257,38 @@ TEST_P(EditorThreads, TheEditorThreadShowsItsOwnChangesAtOnceOverAnOlderKeptValu
 }
 
 // A host thread's change kept for the editor's next idle goes with the view
-// when the editor closes and is dropped first: the view made next shows the
-// values of its opening and hears of no older change at its idles.
+// when the editor closes and is dropped first. One host thread sets values
+// all the while; another is held inside the open view on its way to keep a
+// change of the hue, and let go only once the next view is open: the new
+// view shows the values of its opening and hears of no change at its idles.
 TEST_P(EditorThreads, AHostThreadSetsValuesWhileTheEditorClosesAndIsDropped)
 {
+    const auto hue = use_held_hue();
+    ASSERT_NE(hue, nullptr);
     ASSERT_NO_FATAL_FAILURE(open_editor());
     auto angle = parameter(lumivex::angle_name);
     ASSERT_NE(angle, nullptr);
     std::atomic<int> last{-1};
-    std::atomic<int> sets{0};
     host_thread renders([&](const std::atomic<bool>& stop) {
         for (int i = 0; !stop; ++i) {
             const int value = i % 360;
             angle->set_value(static_cast<float>(value), true);
             last = value;
-            ++sets;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     });
-    const auto one_more_set = [&] {
-        const int before = sets.load();
-        while (sets.load() == before) std::this_thread::yield();
-    };
+    host_thread held([&](const std::atomic<bool>&) {
+        hue->hold_next_id_read();
+        hue->set_value(10, true);
+    });
+    const at_end let_go([&] { hue->release(); });
+    hue->reached.wait();
     idle_for(std::chrono::milliseconds(40));
-    // A change after the last idle, so the closing view still keeps one.
-    one_more_set();
     // The component drops the closed view for a new one while the host
-    // thread may still be inside the old one.
+    // threads may still be inside the old one.
     ui->close();
     ui = component->create_ui();
     editor_window.reset();
-    // Values no view keeps: the new one is not open yet.
-    one_more_set();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     renders.join();
     ASSERT_GE(last.load(), 0);
@@ -263,10 +296,12 @@ TEST_P(EditorThreads, AHostThreadSetsValuesWhileTheEditorClosesAndIsDropped)
     editor_window = make_editor_window();
     ASSERT_TRUE(ui->open(editor_window));
     heard_changes heard(*ui);
+    hue->release();
+    held.join();
     for (int round = 0; round < 3; ++round) ASSERT_TRUE(ui->idle());
     EXPECT_EQ(heard.names, std::vector<std::string>()) << "a change the dropped view kept reached the new one";
     EXPECT_NEAR(shown(lumivex::angle_name), static_cast<float>(last.load()), 0.5);
-    EXPECT_EQ(value_of(lumivex::angle_name), static_cast<float>(last.load()));
+    EXPECT_NEAR(shown(lumivex::hue_name), 10, 0.01);
 }
 
 // The editor's own edit comes between a host thread's change of the same
@@ -284,11 +319,12 @@ TEST_P(EditorThreads, AnEditThatOvertakesAHostThreadsChangeStaysShown)
         hue->hold_next_read_of(10);
         hue->set_value(10, true);
     });
+    const at_end let_go([&] { hue->release(); });
     // Until the host thread is held in its read, or done without one.
     while (!hue->reached.try_wait() && !sets.is_finished()) std::this_thread::yield();
     hue->set_value(90, false);
     EXPECT_NEAR(shown(lumivex::hue_name), 90, 0.01) << "after the editor thread's edit";
-    hue->let_go.count_down();
+    hue->release();
     sets.join();
     ASSERT_TRUE(ui->idle());
     EXPECT_EQ(value_of(lumivex::hue_name), 90);
