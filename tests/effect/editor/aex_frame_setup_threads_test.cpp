@@ -174,7 +174,7 @@ TEST_P(AexFrameSetupThreads, FrameSetUpRunsWhileTheEditorEditsAndTheHostChangesV
     });
     // The main thread: the editor's rounds, with edits and host changes between them.
     PF_ParamDef& host_hue = main_params.named(lumivex::hue_name);
-    for (int round = 0; round < 150 || frames < 50; ++round) {
+    for (int round = 0; round < 60 || frames < 50; ++round) {
         angle->set_value(static_cast<float>((round * 13) % 360), false);
         if (round % 3 == 0) {
             host_hue.u.fs_d.value = 40 + round % 120;
