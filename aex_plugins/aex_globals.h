@@ -14,8 +14,11 @@ namespace zt1 {
 extern std::atomic<std::int32_t> aex_host_kind;
 
 // Held by render for its whole run, by frame set-up while it pushes values
-// and rebuilds the table, by re-set-up while it loads a stored state. Always
-// taken before the registry's own mutex, never after it.
+// and rebuilds the table, by the parameter-change command while it pushes the
+// host's value and reads the state for Premiere's hash, by re-set-up while it
+// loads a stored state. Always taken before the registry's own mutex, never
+// after it. The editor's edits do not take it: each value is whole on its own
+// (iparameter_v1), and the dialog's preview pass takes it for its rebuild.
 extern std::mutex aex_component_mutex;
 
 // The 18 x 18 x 18 working-space colours and the same converted to the

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "aex_plugins/aex_commands.h"
 #include "aex_plugins/aex_component_factory.h"
+#include "aex_plugins/aex_globals.h"
 #include "aex_plugins/aex_handle.h"
 #include "aex_plugins/aex_host_interface.h"
 #include "aex_plugins/aex_param_mapping.h"
@@ -130,7 +132,12 @@ PF_Err aex_read_param(PF_InData* in_data, PF_ParamDef* def)
     auto component = component_of(in_data, suites);
     if (!component) return PF_Err_INTERNAL_STRUCT_DAMAGED;
     if (!def) return PF_Err_NONE;
-    if (auto parameter = parameter_named_like(*component, *def)) aex_apply_host_value(*parameter, *def);
+    if (auto parameter = parameter_named_like(*component, *def)) {
+        // As frame set-up pushes the host's values: never between a set-up's
+        // pushes and the table it builds from them.
+        std::lock_guard lock(aex_component_mutex);
+        aex_apply_host_value(*parameter, *def);
+    }
     return PF_Err_NONE;
 }
 
@@ -208,7 +215,12 @@ PF_Err aex_write_changed_params(PF_InData* in_data, PF_OutData*, PF_ParamDef* pa
     if (in_data->appl_id == PF_APPL_ID_PREMIERE) {
         const std::int64_t at = std::int64_t(component->get_parameter_count()) + 1;
         if (PF_ParamDef* def = host_param(in_data, params, at)) {
-            const PF_ParamValue hash = aex_state_hash(component->get_state());
+            // The whole state at once, not between a frame set-up's pushes.
+            PF_ParamValue hash = 0;
+            {
+                std::lock_guard lock(aex_component_mutex);
+                hash = aex_state_hash(component->get_state());
+            }
             if (hash != def->u.sd.value) {
                 result = streams.write(PF_ParamIndex(at), number(hash));
                 def->u.sd.value = hash;

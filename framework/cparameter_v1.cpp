@@ -1,6 +1,7 @@
 #include "framework/cparameter_v1.h"
 
 #include <iomanip>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -36,67 +37,106 @@ std::string cparameter_v1::get_name() { return name; }
 
 object_id cparameter_v1::get_id() { return id; }
 
-parameter_kind cparameter_v1::get_kind() { return current.kind; }
+parameter_kind cparameter_v1::get_kind()
+{
+    std::lock_guard lock(state_mutex);
+    return current.kind;
+}
 
 void cparameter_v1::set_enabled(bool on)
 {
-    if (on == enabled) return;
-    enabled = on;
+    {
+        std::lock_guard lock(state_mutex);
+        if (on == enabled) return;
+        enabled = on;
+    }
     if (auto h = host.lock()) h->post_event(host_event(event_enabled_changed, id));
 }
 
-bool cparameter_v1::is_enabled() { return enabled; }
+bool cparameter_v1::is_enabled()
+{
+    std::lock_guard lock(state_mutex);
+    return enabled;
+}
 
-parameter_descriptor cparameter_v1::get_descriptor() { return current; }
+parameter_descriptor cparameter_v1::get_descriptor()
+{
+    std::lock_guard lock(state_mutex);
+    return current;
+}
 
 void cparameter_v1::set_descriptor(parameter_descriptor d, bool from_host)
 {
-    clamp_value(current, d);
-    if (!enabled || !is_valid_value(current, d)) return;
+    // What this call replaced and set, kept for the calls out after the lock.
+    parameter_descriptor replaced;
+    {
+        std::lock_guard lock(state_mutex);
+        clamp_value(current, d);
+        if (!enabled || !is_valid_value(current, d)) return;
 
-    previous = current;
-    current = d;
-    if (!value_is_default(current)) unmodified = false;
+        previous = current;
+        current = d;
+        if (!value_is_default(current)) unmodified = false;
+        replaced = previous;
+    }
 
     if (auto h = host.lock()) h->post_event(host_event(from_host ? event_value_from_host : event_value_changed, id));
 
     // The editor hears only of real changes; the host hears of every accepted one.
-    if (values_differ(previous, current)) {
+    if (values_differ(replaced, d)) {
         if (auto c = component.lock()) {
             if (auto v = c->get_view()) v->update_parameter(shared_from_this(), from_host);
         }
     }
 }
 
-parameter_descriptor cparameter_v1::get_previous_descriptor() { return previous; }
+parameter_descriptor cparameter_v1::get_previous_descriptor()
+{
+    std::lock_guard lock(state_mutex);
+    return previous;
+}
 
-bool cparameter_v1::has_changed() { return values_differ(previous, current); }
+bool cparameter_v1::has_changed()
+{
+    std::lock_guard lock(state_mutex);
+    return values_differ(previous, current);
+}
 
 void cparameter_v1::reset_to_default()
 {
-    parameter_descriptor d = current;
+    parameter_descriptor d = get_descriptor();
     d.value = d.default_value;
     set_descriptor(d, false);
+    std::lock_guard lock(state_mutex);
     unmodified = true;
 }
 
-bool cparameter_v1::is_unmodified() { return unmodified; }
+bool cparameter_v1::is_unmodified()
+{
+    std::lock_guard lock(state_mutex);
+    return unmodified;
+}
 
-bool cparameter_v1::has_default_value() { return value_is_default(current); }
+bool cparameter_v1::has_default_value()
+{
+    std::lock_guard lock(state_mutex);
+    return value_is_default(current);
+}
 
 bool cparameter_v1::value_to_text(parameter_descriptor d, std::string& text, int precision)
 {
-    if (!is_valid_value(current, d)) return false;
+    const parameter_descriptor now = get_descriptor();
+    if (!is_valid_value(now, d)) return false;
 
     std::ostringstream out;
     switch (d.kind) {
     case parameter_kind_continuous:
-        clamp_value(current, d);
+        clamp_value(now, d);
         out.precision(precision);
         out << d.value.f;
         break;
     case parameter_kind_integral:
-        clamp_value(current, d);
+        clamp_value(now, d);
         out << d.value.i;
         break;
     case parameter_kind_boolean: out << (d.value.b != 0 ? "true" : "false"); break;
@@ -120,19 +160,20 @@ bool cparameter_v1::value_to_text(parameter_descriptor d, std::string& text, int
 
 bool cparameter_v1::value_from_text(std::string text, parameter_descriptor& d)
 {
-    if (!is_valid_value(current, d)) return false;
+    const parameter_descriptor now = get_descriptor();
+    if (!is_valid_value(now, d)) return false;
 
     switch (d.kind) {
     case parameter_kind_continuous: {
         std::istringstream in(text);
         in >> d.value.f;
-        clamp_value(current, d);
+        clamp_value(now, d);
         return !in.fail();
     }
     case parameter_kind_integral: {
         std::istringstream in(text);
         in >> d.value.i;
-        clamp_value(current, d);
+        clamp_value(now, d);
         return !in.fail();
     }
     case parameter_kind_boolean: {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "framework/icomponent_v1.h"
@@ -11,6 +12,8 @@ namespace zt1 {
 
 // Everything of a parameter that does not depend on its kind, on one
 // parameter_descriptor. set_descriptor is the one path by which a value changes.
+// Host threads and the editor's thread read and set it at once: what changes
+// is copied in and out under the parameter's own lock.
 class cparameter_v1 : public iparameter_v1 {
 public:
     // Takes the component's host now: a parameter made before the host is
@@ -36,6 +39,10 @@ public:
 
 protected:
     std::weak_ptr<icomponent_v1> component;
+    // Guards current, previous, enabled and unmodified once the parameter is
+    // shared (the kinds' constructors fill them before). Held only to copy
+    // them: never while the host or the view is called, which may come back.
+    mutable std::mutex state_mutex;
     parameter_descriptor current;
     parameter_descriptor previous;
     std::string name;

@@ -11,11 +11,15 @@ namespace zt1 {
 // One named, typed value of a component, owned by the component's parameter
 // list from create_parameters to detach_host; others hold it for the length
 // of a call. Set from the host's threads (adapters, state loads) and from the
-// editor's thread (edits, undo, resets, presets). No lock: the descriptors
-// are plain data, and what serialises a setter against a reader is the
-// adapter's (After Effects: aex_component_mutex in frame set-up and state
-// loads). Nothing here throws by design; shared_from_this inside
-// set_descriptor needs the parameter to be owned by a shared pointer.
+// editor's thread (edits, undo, resets, presets), read from any thread, all
+// at once: each call reads or replaces the descriptor whole, under a small
+// lock of the parameter's own that is never held while it calls out (events,
+// the view), so a reader never sees half of a change. Several values read
+// one after another are not one snapshot: where that matters the adapter
+// serialises (After Effects: aex_component_mutex in frame set-up, the
+// parameter-change command and state loads). Nothing here throws by design;
+// shared_from_this inside set_descriptor needs the parameter to be owned by
+// a shared pointer.
 class iparameter_v1 : public iobject, public std::enable_shared_from_this<iparameter_v1> {
 public:
     ~iparameter_v1() override = default;
@@ -29,12 +33,15 @@ public:
     // ignores every value change.
     virtual void set_enabled(bool enabled) = 0;
     virtual bool is_enabled() = 0;
-    // Any thread: a copy.
+    // Any thread: a whole copy.
     virtual parameter_descriptor get_descriptor() = 0;
     // The one way a value changes, on the caller's thread: clamps, ignores
     // invalid or disabled changes, posts event_value_from_host or
     // event_value_changed synchronously and, when the value changed, calls
-    // the component's view's update_parameter on the same thread.
+    // the component's view's update_parameter on the same thread, with no
+    // lock of the parameter held. Two threads setting at once each replace
+    // the descriptor whole; their events and view calls may then come in
+    // either order.
     virtual void set_descriptor(parameter_descriptor d, bool from_host) = 0;
     // Any thread: what the last accepted set_descriptor replaced, and whether it differed.
     virtual parameter_descriptor get_previous_descriptor() = 0;

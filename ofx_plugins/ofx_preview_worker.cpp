@@ -28,14 +28,20 @@ void render_pass(ofx_preview_state& state, image& source, image& result)
              band_runner(one_thread(), {}));
 }
 
-// The display image of a set, copied from the pass's result. A queued task
-// may still hold the set's display image for the window thread: then the
-// copy goes into a new image, which the set keeps from now on.
-std::shared_ptr<image> display_copy(ofx_image_set& set, const image& result)
+// Under the queue mutex: the set's display image handed out for one result,
+// or a new one while a task still has it.
+std::shared_ptr<image> take_display(ofx_image_set& set)
 {
-    if (set.display.use_count() > 1) set.display = std::make_shared<image>();
-    set.display->copy_from(result);
-    return set.display;
+    std::shared_ptr<image> display = std::move(set.display);
+    return display ? display : std::make_shared<image>();
+}
+
+// On the window thread, after the result is shown: the set has its image
+// again, unless a newer one came back first.
+void give_back_display(std::mutex& queue_mutex, ofx_image_set& set, std::shared_ptr<image> display)
+{
+    std::lock_guard lock(queue_mutex);
+    if (!set.display) set.display = std::move(display);
 }
 
 }  // namespace
@@ -127,16 +133,22 @@ void ofx_preview_worker(ofx_preview_state& state)
                     ofx_image_set& shown = state.reduced && state.reduced_set.complete() ? state.reduced_set
                                            : state.full                                  ? state.full_set
                                                                                          : *chosen;
-                    std::shared_ptr<image> display = display_copy(shown, *result);
+                    std::shared_ptr<image> display = take_display(shown);
+                    display->copy_from(*result);
                     auto host = state.host;
-                    state.tasks.emplace_back(
-                        [host, source, display] { ofx_post_preview_result(host, source, display); });
+                    state.tasks.emplace_back([&state, &shown, host, source, display] {
+                        ofx_post_preview_result(host, source, display);
+                        give_back_display(state.queue_mutex, shown, display);
+                    });
                 }
                 if (state.window) PostMessageA(state.window, WM_NULL, 0, 0);
                 if (full_pass && !state.reduced_set.complete()) {
                     const ofx_reduction r = ofx_reduce_preview((t1 - t0) / 1000000, source->width, source->height);
                     if (r.share_full) {
-                        state.reduced_set = state.full_set;
+                        // The pixels only: the display image is the full set's
+                        // to hand out, and the reduced set makes its own.
+                        state.reduced_set.source = state.full_set.source;
+                        state.reduced_set.result = state.full_set.result;
                     } else {
                         ofx_build_preview_images(state.source, state.reduced_set, r.longest_side);
                     }

@@ -26,9 +26,14 @@ struct ofx_preview_source {
     image_format format = image_format_none;
 };
 
+// The worker's images of one preview size. The display image belongs to one
+// thread at a time, handed over under the state's queue mutex: the set keeps
+// it until a pass copies its result in and hands it to the task that shows
+// it, and that task gives it back when the window thread is done with it. A
+// pass that finds it still handed out shows its result in a new one.
 struct ofx_image_set {
     std::shared_ptr<image> source, result, display;
-    bool complete() const { return source && result && display; }
+    bool complete() const { return source && result; }
 };
 
 using ofx_task_queue = std::deque<std::function<void()>>;
