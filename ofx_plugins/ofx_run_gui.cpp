@@ -62,6 +62,7 @@ public:
         } else if (pass_due()) {
             const bool editing = view_->is_editing();
             state_.ask(!editing, editing);
+            full_owed_ = editing;
         }
         ofx_run_ui_tasks(state_.queue_mutex, state_.tasks);
     }
@@ -70,15 +71,22 @@ public:
     void loop_ended() noexcept override { worker_.reset(); }
 
 private:
-    // A change waits, or a drag's reduced pass wants its full one, and the
-    // worker is free: while it still runs a pass there is nothing new to hand
-    // over, and the change that came meanwhile is asked for when it is done.
-    bool pass_due() { return !state_.request && (state_.host->has_pending_changes() || state_.reduced); }
+    // A change waits, or the drag that had reduced passes has ended and wants
+    // its full one, and the worker is free: while it still runs a pass there
+    // is nothing new to hand over, and the change that came meanwhile is
+    // asked for when it is done. A control held still asks for nothing.
+    bool pass_due()
+    {
+        if (state_.request) return false;
+        return state_.host->has_pending_changes() || (full_owed_ && !view_->is_editing());
+    }
 
     ofx_preview_state state_;
     std::optional<ofx_preview_worker_thread> worker_;
     iview_v1* view_ = nullptr;
     bool first_ = true;
+    // The last pass asked for was a reduced one.
+    bool full_owed_ = false;
 };
 
 }  // namespace

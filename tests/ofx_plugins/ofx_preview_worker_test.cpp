@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <iostream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "ofx_plugins/ofx_run_gui.h"
 #include "platform/win32/window_test_hooks.h"
 #include "platform/win32/windows.h"
+#include "tests/support/holding_view.h"
 #include "tests/support/test_component.h"
 #include "tests/support/window_mode.h"
 
@@ -227,15 +227,20 @@ TEST(OfxEditor, TheFirstRoundAsksForAFullPassAndClosingEndsTheLoop)
     DestroyWindow(host->parent);
 }
 
-// Counts the loop's rounds; the idle span and the change that starts the
-// slow pass come from the window thread, as an edit would. Pumps its
-// window's messages, as a real view's idle does.
+// Counts the loop's rounds and how often they ask it which pass to hand
+// over; the change that starts the slow pass comes from the window thread,
+// as an edit would. Pumps its window's messages, as a real view's idle does.
 class counting_view : public test::fake_view {
 public:
     bool open(std::shared_ptr<window> editor) override
     {
         shown_in = editor;
         return fake_view::open(editor);
+    }
+    bool is_editing() override
+    {
+        ++consulted;
+        return false;
     }
     bool idle() override
     {
@@ -247,33 +252,36 @@ public:
     }
     std::shared_ptr<window> shown_in;
     std::atomic<int> rounds{0};
+    std::atomic<int> consulted{0};
     std::function<void(int)> on_round;
     std::function<bool()> done;
 };
 
-// The second pass takes 300 ms, and a change arrives half-way through it.
+// The second pass is slow, and a change arrives half-way through it.
 class slow_component : public view_component {
 public:
     void handle_event(host_event event) override
     {
         if (event.type == event_render_setup && ++setups == 2) {
             auto* counting = static_cast<counting_view*>(view.get());
-            const auto t0 = std::chrono::steady_clock::now();
-            const int first = counting->rounds;
+            const int rounds = counting->rounds;
+            const int consulted = counting->consulted;
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             if (auto h = get_host()) h->request_refresh();
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            pass_rounds = counting->rounds - first;
-            pass_span = std::chrono::steady_clock::now() - t0;
+            pass_rounds = counting->rounds - rounds;
+            pass_consulted = counting->consulted - consulted;
         }
         view_component::handle_event(std::move(event));
     }
     std::atomic<int> setups{0};
     std::atomic<int> pass_rounds{-1};
-    std::atomic<std::chrono::steady_clock::duration> pass_span{};
+    std::atomic<int> pass_consulted{-1};
 };
 
-TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
+// While the worker runs a pass, no round has one to hand over, even with a
+// change waiting: a loop that went on asking would spin until the pass ends.
+TEST(OfxEditor, TheLoopHandsNothingOverWhileASlowPassRunsAndAChangeArrives)
 {
     if (!win32::test::has_display()) GTEST_SKIP() << "no X server";
     auto component = std::make_shared<slow_component>();
@@ -286,19 +294,12 @@ TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
         std::lock_guard lock(component->mutex);
         return component->render_threads.size();
     };
-    // Idle rounds over as long a span as the slow pass lasts, then the change.
-    int idle_rounds = -1;
-    int idle_start = 0;
-    std::chrono::steady_clock::time_point idle_since{};
-    view->on_round = [&](int round) {
-        if (idle_rounds >= 0 || renders() == 0) return;
-        if (idle_start == 0) {
-            idle_start = round;
-            idle_since = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - idle_since >= std::chrono::milliseconds(300)) {
-            idle_rounds = round - idle_start;
-            host->request_refresh();
-        }
+    // The change that starts the slow pass, once the first pass is shown.
+    bool changed = false;
+    view->on_round = [&](int) {
+        if (changed || renders() == 0) return;
+        changed = true;
+        host->request_refresh();
     };
     view->done = [&] { return renders() >= 3; };
     std::vector<float> pixels(4 * 4 * 4, 0.25f);
@@ -307,13 +308,47 @@ TEST(OfxEditor, TheLoopWaitsWhileASlowPassRunsAndAChangeArrives)
     DestroyWindow(host->parent);
 
     ASSERT_GE(component->setups, 3) << "the change that came mid-pass got a pass of its own";
-    ASSERT_GT(idle_rounds, 0);
-    const double pass_s = std::chrono::duration<double>(component->pass_span.load()).count();
-    std::cout << "idle: " << idle_rounds / 0.3 << " rounds/s, during the slow pass: " << component->pass_rounds / pass_s
-              << " rounds/s\n";
-    // A loop that spins goes round thousands of times here; one that waits
-    // about as often as when idle. The bound leaves room for a loaded machine.
-    EXPECT_LE(component->pass_rounds, 4 * idle_rounds + 20) << idle_rounds << " rounds when idle";
+    EXPECT_EQ(component->setups, 3) << "one pass for that change";
+    EXPECT_GT(component->pass_rounds, 0) << "the loop went on while the pass ran";
+    EXPECT_EQ(component->pass_consulted, 0)
+        << "of " << component->pass_rounds << " rounds during the pass, some asked for another";
+}
+
+// The first pass is slow enough that the reduced passes of a drag are
+// smaller than the full ones.
+class slow_first_pass_component : public view_component {
+public:
+    void handle_event(host_event event) override
+    {
+        if (event.type == event_render_setup && ++setups == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(4 * ofx_preview_budget_ms));
+        view_component::handle_event(std::move(event));
+    }
+    std::atomic<int> setups{0};
+};
+
+// A control grabbed, moved once and held still for many rounds: one reduced
+// pass for the move, none while it is held, one full pass on its release.
+TEST(OfxEditor, AControlHeldStillAsksForNoPassAndItsReleaseForOneFullOne)
+{
+    if (!win32::test::has_display()) GTEST_SKIP() << "no X server";
+    auto component = std::make_shared<slow_first_pass_component>();
+    auto host = std::make_shared<windowed_host>(component);
+    component->attach_host(host);
+    auto view = std::make_shared<test::holding_view>(component, component->passes, 100);
+    component->view = view;
+    host->parent = make_parent();
+    std::vector<float> pixels(8 * 8 * 4, 0.25f);
+    ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 8, 8}, 128, rgba_float};
+    EXPECT_TRUE(ofx_run_editor(source, component));
+    DestroyWindow(host->parent);
+
+    EXPECT_EQ(view->held_passes, 0) << view->summary();
+    EXPECT_EQ(view->released_passes, 1) << view->summary();
+    EXPECT_EQ(view->released_full, 1) << view->summary();
+    // The first, the move's and the release's; only the move's was reduced.
+    EXPECT_EQ(component->passes.shown, 3);
+    EXPECT_EQ(component->passes.full, 2);
 }
 
 // Headless only; DISPLAY comes back after the test.

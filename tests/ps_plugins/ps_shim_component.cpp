@@ -34,8 +34,8 @@ public:
         out.b = in.g * tint_g * 4.0f - 0.5f + static_cast<float>(steps->get_descriptor().value.i) * 0.01f;
     }
 
-    // The events are not needed here and would only pile up over a long run.
-    void handle_event(host_event) override {}
+    // The events are not kept here and would only pile up over a long run.
+    void handle_event(host_event event) override { passes.count(event); }
 
     std::shared_ptr<cparameter_boolean_v1> invert;
 };

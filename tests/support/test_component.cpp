@@ -29,6 +29,8 @@ std::shared_ptr<iview_v1> test_component::create_view()
     const char* kind = std::getenv("LUMIVEX_TEST_VIEW");
     if (kind && std::string_view(kind) == throwing_view_switch)
         view = std::make_shared<throwing_view>(weak_from_this());
+    else if (kind && std::string_view(kind) == holding_view_switch)
+        view = std::make_shared<holding_view>(weak_from_this(), passes);
     else
         view = std::make_shared<fake_view>();
     return view;
@@ -36,6 +38,7 @@ std::shared_ptr<iview_v1> test_component::create_view()
 
 void test_component::handle_event(host_event event)
 {
+    passes.count(event);
     handled.push_back({event, get_parameter_count(), view != nullptr});
 }
 

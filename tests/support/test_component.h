@@ -11,6 +11,7 @@
 #include "framework/cparameter_continuous_v1.h"
 #include "framework/cparameter_integral_v1.h"
 #include "tests/support/fake_view.h"
+#include "tests/support/holding_view.h"
 #include "tests/support/recording_host.h"
 
 namespace zt1::test {
@@ -41,8 +42,8 @@ public:
     explicit test_component(bool with_bypass = true) : with_bypass_(with_bypass) {}
 
     void create_parameters() override;
-    // Makes a fake_view (a throwing_view when LUMIVEX_TEST_VIEW says so) and
-    // keeps it as the component's view.
+    // Makes a fake_view (a throwing_view or a holding_view when
+    // LUMIVEX_TEST_VIEW says so) and keeps it as the component's view.
     std::shared_ptr<iview_v1> create_view() override;
     void handle_event(host_event event) override;
 
@@ -59,6 +60,8 @@ public:
     // Every event handle_event received, with the parameter count and whether
     // a view was set at that moment.
     std::vector<handled_event> handled;
+    // The passes shown; a derived handle_event that keeps no events counts them too.
+    pass_tally passes;
 
 private:
     bool with_bypass_;

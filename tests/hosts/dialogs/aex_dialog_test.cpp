@@ -9,6 +9,7 @@
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/holding_view.h"
 #include "tests/support/throwing_view.h"
 #include "tests/hosts/aex/fake_aex_host.h"
 #include "tests/hosts/aex/host_scenarios.h"
@@ -99,6 +100,25 @@ TEST_F(PluginDialogs, AfterEffectsEditorThatThrowsFailsWithoutWritingBack)
     // "Radius", a slider: the adapter writes back whatever its editor queued.
     ASSERT_EQ(fake_aex::change_param(host, inst, 5, fake_aex::slider_value(4)), PF_Err_NONE);
     EXPECT_EQ(value_of(inst, "Strength"), strength) << "a queued half edit was written later";
+}
+
+// A control grabbed, moved once and held still for many rounds: its pass is
+// shown and then no pass starts, and the release has none to add, as every
+// pass here is a full one.
+TEST_F(PluginDialogs, AfterEffectsControlHeldStillStartsNoPass)
+{
+    host_main_window main;
+    fake_aex::fake_aex_host host(LUMIVEX_AEX_TEST_MODULE);
+    host.set_main_window(main.handle);
+    fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
+    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
+    PF_Err result = -1;
+    const std::string lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_EQ(result, PF_Err_NONE);
+    EXPECT_NE(lines.find("Test view: 0 passes while held, 0 after release, 0 of them full."), std::string::npos)
+        << lines;
+    EXPECT_EQ(value_of(inst, "Strength"), test::holding_view_strength) << "the edit was written back";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/holding_view.h"
 #include "tests/support/throwing_view.h"
 #include "tools/ofx_host/plugin_host.h"
 
@@ -89,6 +90,33 @@ TEST_F(PluginDialogs, OpenFxEditorThatThrowsFailsTheRenderWithoutWritingBack)
     expect_failed_editor_cleaned_up(lines);
     EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), strength);
     EXPECT_EQ(host.log().count("paramSetValue binaryStateParam"), stores) << "a state was stored";
+    host.destroy_instance(e);
+}
+
+// A control grabbed, moved once and held still for many rounds: its reduced
+// pass is shown and then no pass starts until it is released, which gives
+// the full pass once.
+TEST_F(PluginDialogs, OpenFxControlHeldStillStartsNoPassUntilItsRelease)
+{
+    host_main_window main;
+    ofxhost::plugin_host host;
+    ASSERT_EQ(host.load(LUMIVEX_OFX_TEST_BUNDLE), kOfxStatOK);
+    ASSERT_EQ(host.describe(), kOfxStatOK);
+    ASSERT_EQ(host.describe_in_context(), kOfxStatOK);
+    ofxhost::effect& e = host.new_instance();
+    const OfxRectI bounds{0, 0, 64, 48};
+    e.clip_at("Source").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
+    e.clip_at("Output").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
+    ASSERT_EQ(host.create_instance(e), kOfxStatOK);
+    ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
+    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
+    OfxStatus status = kOfxStatFailed;
+    const std::string lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_EQ(status, kOfxStatOK);
+    EXPECT_NE(lines.find("Test view: 0 passes while held, 1 after release, 1 of them full."), std::string::npos)
+        << lines;
+    EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), test::holding_view_strength) << "the edit was kept";
     host.destroy_instance(e);
 }
 

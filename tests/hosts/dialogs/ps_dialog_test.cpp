@@ -8,6 +8,7 @@
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
+#include "tests/support/holding_view.h"
 #include "tests/support/throwing_view.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "tests/hosts/ps/ps_fake_host.h"
@@ -144,6 +145,25 @@ TEST_F(PluginDialogs, PhotoshopEditorThatThrowsFailsTheRunWithoutFiltering)
     // The test filter doubles red at Strength 100: at 90 this red would clip.
     ASSERT_EQ(host.repeat_run(), noErr);
     EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the half edit was kept";
+}
+
+// A control grabbed, moved once and held still for many rounds: its pass is
+// shown and then no pass starts, and the release has none to add, as every
+// pass here is a full one.
+TEST_F(PluginDialogs, PhotoshopControlHeldStillStartsNoPass)
+{
+    host_main_window main;
+    test::ps_fake_host host(LUMIVEX_PS_TEST_FILTER);
+    host.parent_window = reinterpret_cast<intptr_t>(main.handle);
+    host.set_document(document());
+    host.registry().clear();
+    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
+    std::int16_t result = -1;
+    const std::string lines = debug_lines_of([&] { result = host.menu_run(); });
+    ::unsetenv(throwing_view_variable);
+    EXPECT_EQ(result, noErr);
+    EXPECT_NE(lines.find("Test view: 0 passes while held, 0 after release, 0 of them full."), std::string::npos)
+        << lines;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class shim_component : public test::test_component {
 public:
     void handle_event(host_event event) override
     {
+        passes.count(event);
         if (event.type == event_render_setup) {
             bypassed = get_bypass();
             factor = strength->get_value() / 50.0f;
