@@ -302,8 +302,7 @@ TEST_F(product_module, FramesTheRowsCannotMapAreProcessPixelOfTheHostsPixels)
                 } else {
                     PF_Pixel16 p{};
                     if (inside)
-                        p = f.layer.depth() == pixel_depth::bits8 ? to_pixel16(f.layer.at8(x, y))
-                                                                  : f.layer.at16(x, y);
+                        p = f.layer.depth() == pixel_depth::bits8 ? to_pixel16(f.layer.at8(x, y)) : f.layer.at16(x, y);
                     constexpr float k = 1.0f / 32767.0f;
                     expected->process_pixel(
                         x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);

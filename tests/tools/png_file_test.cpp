@@ -111,13 +111,13 @@ TEST_F(PngFile, StraightColoursReadBackAsTheNearestByteTheirAlphaLeaves)
         std::uint8_t in[4];    // straight R, G, B, A in the file
         std::uint8_t read[4];  // what the reader must give, as bytes
     } pixels[] = {
-        {{200, 100, 0, 255}, {200, 100, 0, 255}},   // opaque: exact
-        {{200, 100, 50, 0}, {0, 0, 0, 0}},          // transparent: no colour
-        {{200, 100, 128, 1}, {255, 0, 255, 1}},     // premultiplied 1, 0, 1
-        {{100, 37, 255, 128}, {100, 38, 255, 128}}, // 50, 19, 128: 99.6, 37.9, 255
-        {{3, 254, 77, 2}, {0, 255, 128, 2}},        // 0, 2, 1: 0, 255, 127.5
-        {{1, 128, 250, 254}, {1, 128, 250, 254}},   // 1, 127, 249
-        {{90, 91, 92, 17}, {90, 90, 90, 17}},       // 6, 6, 6: 90
+        {{200, 100, 0, 255}, {200, 100, 0, 255}},    // opaque: exact
+        {{200, 100, 50, 0}, {0, 0, 0, 0}},           // transparent: no colour
+        {{200, 100, 128, 1}, {255, 0, 255, 1}},      // premultiplied 1, 0, 1
+        {{100, 37, 255, 128}, {100, 38, 255, 128}},  // 50, 19, 128: 99.6, 37.9, 255
+        {{3, 254, 77, 2}, {0, 255, 128, 2}},         // 0, 2, 1: 0, 255, 127.5
+        {{1, 128, 250, 254}, {1, 128, 250, 254}},    // 1, 127, 249
+        {{90, 91, 92, 17}, {90, 90, 90, 17}},        // 6, 6, 6: 90
     };
     constexpr int width = 4, height = 2;
     static_assert(std::size(pixels) <= width * height);
@@ -134,8 +134,8 @@ TEST_F(PngFile, StraightColoursReadBackAsTheNearestByteTheirAlphaLeaves)
         const auto& p = pixels[std::size_t(i) % std::size(pixels)];
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(back.at(i % width, i / width)[c], static_cast<float>(p.read[c]) / 255.0f)
-                << "pixel " << i << " channel " << c << ": " << back.at(i % width, i / width)[c] * 255.0f
-                << ", not " << int(p.read[c]);
+                << "pixel " << i << " channel " << c << ": " << back.at(i % width, i / width)[c] * 255.0f << ", not "
+                << int(p.read[c]);
     }
 }
 
