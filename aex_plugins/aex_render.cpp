@@ -16,13 +16,12 @@ template <class Pixel>
 PF_Err map_pixel(void* refcon, A_long x, A_long y, Pixel* in, Pixel* out, const pixel_codec& codec)
 {
     const aex_pixel_job& job = *static_cast<const aex_pixel_job*>(refcon);
-    const row_window pixel{x, y, std::int64_t(x) + 1, std::int64_t(y) + 1};
+    const std::int64_t x1 = x, y1 = y, bytes = sizeof(Pixel);
     const auto plane_of = [&](Pixel* p) {
-        return pixel_plane{reinterpret_cast<unsigned char*>(p), pixel.x1, pixel.y1, pixel.x2, pixel.y2,
-                           std::int64_t(sizeof(Pixel)),         &codec};
+        return pixel_plane{reinterpret_cast<unsigned char*>(p), x1, y1, x1 + 1, y1 + 1, bytes, &codec};
     };
     try {
-        row_mapper(*job.component, job.rows, plane_of(in), plane_of(out), pixel).map(pixel.y1, pixel.y2);
+        row_mapper(*job.component, job.rows, plane_of(in), plane_of(out), {x1, y1, x1 + 1, y1 + 1}).map(y1, y1 + 1);
     } catch (...) {
         return PF_Err_INTERNAL_STRUCT_DAMAGED;
     }
