@@ -15,7 +15,12 @@ constexpr std::int64_t piece = 64;
 
 row_mapper::row_mapper(icomponent_v1& component, const pixel_plane& source, const pixel_plane& destination,
                        row_window window)
-    : component_(&component), rows_(find_row_processor(component)), source_(source), destination_(destination)
+    : row_mapper(component, find_row_processor(component), source, destination, window)
+{}
+
+row_mapper::row_mapper(icomponent_v1& component, irow_processor_v1* rows, const pixel_plane& source,
+                       const pixel_plane& destination, row_window window)
+    : component_(&component), rows_(rows), source_(source), destination_(destination)
 {
     clip(window);
 }

@@ -26,6 +26,10 @@ public:
     row_mapper(icomponent_v1& component, const pixel_plane& source, const pixel_plane& destination, row_window window);
     // The same for a caller that has already found the row interface.
     row_mapper(irow_processor_v1& rows, const pixel_plane& source, const pixel_plane& destination, row_window window);
+    // The same for a caller that has already looked for it: rows is the
+    // component's row interface, or null when it has none.
+    row_mapper(icomponent_v1& component, irow_processor_v1* rows, const pixel_plane& source,
+               const pixel_plane& destination, row_window window);
 
     // Whether bands may run on several threads at once: only the row
     // interface promises that.

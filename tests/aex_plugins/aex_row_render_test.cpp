@@ -1,7 +1,8 @@
-// The After Effects render's row functions against its pixel functions, in
-// this process: the product component with every modifier, worlds of both
-// depths with padded rows, rows stored bottom first and the output over the
-// source, on each instruction set; every output pixel must be the same.
+// The After Effects render's row functions and pixel functions against
+// process_pixel worked per pixel here, in this process: the product component
+// with every modifier, worlds of both depths with padded rows, rows stored
+// bottom first and the output over the source, on each instruction set;
+// every output pixel must be the same.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "aex_plugins/aex_pixel_codec.h"
 #include "aex_plugins/aex_render.h"
 #include "aex_plugins/aex_render_rows.h"
 #include "effect/create_ccomponent.h"
@@ -95,31 +97,57 @@ protected:
         ::unsetenv("APPDATA");
     }
 
-    // Every row through the row function, as the host calls it, against the
-    // pixel function of every pixel; in place when the output is the source.
+    // Every row through the row function, as the host calls it, and every
+    // pixel through the pixel function, against process_pixel of each pixel
+    // between the codec's conversions; in place when the output is the source.
     template <class Pixel, class RowFn, class PixelFn>
     void expect_same(RowFn row_fn, PixelFn pixel_fn, A_long width, A_long height, A_long pad, bool bottom_first,
                      bool in_place)
     {
         test_world<Pixel> source(width, height, pad, bottom_first);
         fill(source, unsigned(width * 31 + pad));
-        test_world<Pixel> expected = source, output(width, height, pad + 1, !bottom_first);
-        expected.world.data =
-            expected.bytes.data() + (static_cast<unsigned char*>(source.world.data) - source.bytes.data());
+        const auto copy_of = [](const test_world<Pixel>& w) {
+            test_world<Pixel> copy = w;
+            copy.world.data = copy.bytes.data() + (static_cast<const unsigned char*>(w.world.data) - w.bytes.data());
+            return copy;
+        };
+        test_world<Pixel> expected = copy_of(source);
         for (A_long y = 0; y < height; ++y)
             for (A_long x = 0; x < width; ++x) {
-                Pixel in = source.at(x, y);
-                ASSERT_EQ(pixel_fn(component.get(), x, y, &in, &expected.at(x, y)), PF_Err_NONE);
+                const argb_color c = aex_colour_of(source.at(x, y));
+                argb_color r = c;
+                component->process_pixel(x, y, c, r);
+                if constexpr (sizeof(Pixel) == sizeof(PF_Pixel16))
+                    expected.at(x, y) = aex_pixel16_of(r);
+                else
+                    expected.at(x, y) = aex_pixel8_of(r);
             }
+        const auto expect_expected = [&](test_world<Pixel>& got, const char* road) {
+            for (A_long y = 0; y < height; ++y)
+                for (A_long x = 0; x < width; ++x)
+                    ASSERT_EQ(std::memcmp(&got.at(x, y), &expected.at(x, y), sizeof(Pixel)), 0)
+                        << road << " " << x << "," << y << " width " << width << " pad " << pad
+                        << (bottom_first ? " bottom first" : "") << (in_place ? " in place" : "");
+        };
+
+        // As the host's pixel loop calls it: in place the input is the output pixel.
+        test_world<Pixel> pixels_source = copy_of(source), pixels_output(width, height, pad + 1, !bottom_first);
+        test_world<Pixel>& pixels_target = in_place ? pixels_source : pixels_output;
+        aex_pixel_job pixel_job{component.get(), rows};
+        for (A_long y = 0; y < height; ++y)
+            for (A_long x = 0; x < width; ++x) {
+                Pixel in = pixels_source.at(x, y);
+                Pixel* out = &pixels_target.at(x, y);
+                ASSERT_EQ(pixel_fn(&pixel_job, x, y, in_place ? out : &in, out), PF_Err_NONE);
+            }
+        expect_expected(pixels_target, "pixels");
+
+        test_world<Pixel> output(width, height, pad + 1, !bottom_first);
         test_world<Pixel>& target = in_place ? source : output;
         aex_row_job job{rows, &source.world, &target.world};
         ASSERT_TRUE(aex_rows_can_render(&source.world, &target.world));
         for (A_long y = 0; y < height; ++y) ASSERT_EQ(row_fn(&job, 0, y, nullptr, nullptr), PF_Err_NONE);
-        for (A_long y = 0; y < height; ++y)
-            for (A_long x = 0; x < width; ++x)
-                ASSERT_EQ(std::memcmp(&target.at(x, y), &expected.at(x, y), sizeof(Pixel)), 0)
-                    << x << "," << y << " width " << width << " pad " << pad << (bottom_first ? " bottom first" : "")
-                    << (in_place ? " in place" : "");
+        expect_expected(target, "rows");
     }
 
     test::scoped_temp_folder appdata;

@@ -48,9 +48,10 @@ TEST(AexPixelConversion, ChannelsAreLimitedBeforeTruncation)
 TEST(AexPixelConversion, IdentityKeepsEightBitPixelsWithinOneLevelBelow)
 {
     fixed_component c;
+    aex_pixel_job job{&c, nullptr};
     PF_Pixel in{255, 0, 128, 255};
     PF_Pixel out{};
-    EXPECT_EQ(aex_process_pixel8(&c, 0, 0, &in, &out), PF_Err_NONE);
+    EXPECT_EQ(aex_process_pixel8(&job, 0, 0, &in, &out), PF_Err_NONE);
     EXPECT_EQ(out.alpha, 255);
     EXPECT_EQ(out.red, 0);
     EXPECT_TRUE(out.green == 128 || out.green == 127);
@@ -60,9 +61,10 @@ TEST(AexPixelConversion, IdentityKeepsEightBitPixelsWithinOneLevelBelow)
 TEST(AexPixelConversion, SixteenBitWhiteComesBackAs32767ExceptPassedAlpha)
 {
     fixed_component c;
+    aex_pixel_job job{&c, nullptr};
     PF_Pixel16 in{32768, 32768, 32768, 32768};
     PF_Pixel16 out{};
-    EXPECT_EQ(aex_process_pixel16(&c, 3, 4, &in, &out), PF_Err_NONE);
+    EXPECT_EQ(aex_process_pixel16(&job, 3, 4, &in, &out), PF_Err_NONE);
     EXPECT_EQ(out.alpha, 32768);
     EXPECT_EQ(out.red, 32767);
     EXPECT_EQ(out.green, 32767);
@@ -72,18 +74,19 @@ TEST(AexPixelConversion, SixteenBitWhiteComesBackAs32767ExceptPassedAlpha)
 TEST(AexPixelConversion, OutOfRangeResultsAreClampedNotWrapped)
 {
     fixed_component c;
+    aex_pixel_job job{&c, nullptr};
     c.identity = false;
     c.result = {std::numeric_limits<float>::quiet_NaN(), -3.0f, 7.0f, 0.5f};
     PF_Pixel in{1, 2, 3, 4};
     PF_Pixel out{};
-    aex_process_pixel8(&c, 0, 0, &in, &out);
+    aex_process_pixel8(&job, 0, 0, &in, &out);
     EXPECT_EQ(out.alpha, 0);
     EXPECT_EQ(out.red, 0);
     EXPECT_EQ(out.green, 255);
     EXPECT_EQ(out.blue, 127);
     PF_Pixel16 in16{1, 2, 3, 4};
     PF_Pixel16 out16{};
-    aex_process_pixel16(&c, 0, 0, &in16, &out16);
+    aex_process_pixel16(&job, 0, 0, &in16, &out16);
     EXPECT_EQ(out16.alpha, 0);
     EXPECT_EQ(out16.red, 0);
     EXPECT_EQ(out16.green, 32768);

@@ -233,6 +233,87 @@ TEST_F(product_module, RowsOnTheHostsThreadsAndTheHostsOwnConversionGiveTheCompo
     EXPECT_TRUE(host.log().violations().empty());
 }
 
+// Frames the rows cannot map, through the host's own pixel loop: its depth
+// conversion, transparent black past a smaller layer, then the component's
+// process_pixel on each pixel with the adapter's scale in and out.
+TEST_F(product_module, FramesTheRowsCannotMapAreProcessPixelOfTheHostsPixels)
+{
+    fake_aex_host host(module());
+    host.iteration().set_threads(4);
+    pixel_world layer8(70, 5, pixel_depth::bits8);
+    layer8.fill8([](int x, int y) {
+        return PF_Pixel{A_u_char(x < 3 ? x : x * 29 + y * 7), A_u_char(x * 53 + y), A_u_char(255 - x * 3),
+                        A_u_char(x * y * 11)};
+    });
+    pixel_world layer16(70, 5, pixel_depth::bits16);
+    layer16.fill16([](int x, int y) {
+        return PF_Pixel16{A_u_short(x < 3 ? x : (x * 2311 + y * 97) % 32769), A_u_short((x * 977 + y) % 32769),
+                          A_u_short(32768 - x * 401), A_u_short((x * y * 613) % 32769)};
+    });
+    const auto smaller = [](const pixel_world& w, int width, int height) {
+        pixel_world part(width, height, w.depth());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (w.depth() == pixel_depth::bits8)
+                    part.at8(x, y) = w.at8(x, y);
+                else
+                    part.at16(x, y) = w.at16(x, y);
+        return part;
+    };
+    const struct {
+        const char* name;
+        pixel_world layer;
+        pixel_depth output;
+    } frames[] = {
+        {"8-bit layer, deep output", layer8, pixel_depth::bits16},
+        {"deep layer, 8-bit output", layer16, pixel_depth::bits8},
+        {"narrower 8-bit layer", smaller(layer8, 61, 5), pixel_depth::bits8},
+        {"shorter deep layer", smaller(layer16, 70, 3), pixel_depth::bits16},
+        {"smaller 8-bit layer, deep output", smaller(layer8, 9, 4), pixel_depth::bits16},
+        {"smaller deep layer, 8-bit output", smaller(layer16, 1, 1), pixel_depth::bits8},
+    };
+    constexpr int width = 70, height = 5;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.name);
+        effect_instance& inst = apply_effect(host, f.layer);
+        ASSERT_EQ(change_param(host, inst, strength_index, float_value(85.0)), PF_Err_NONE);
+        ASSERT_EQ(change_param(host, inst, hue_index, float_value(160.0)), PF_Err_NONE);
+        pixel_world out(width, height, f.output);
+        PF_EffectWorld output = out.describe();
+        ASSERT_EQ(host.send(PF_Cmd_FRAME_SETUP, &inst, &output), PF_Err_NONE);
+        ASSERT_EQ(host.send(PF_Cmd_RENDER, &inst, &output), PF_Err_NONE);
+        ASSERT_EQ(host.send(PF_Cmd_FRAME_SETDOWN, &inst, &output), PF_Err_NONE);
+        EXPECT_TRUE(host.iteration().calls().back().whole_world);
+
+        auto expected = component_with(stored_state(host, inst));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inside = x < f.layer.width() && y < f.layer.height();
+                argb_color o;
+                if (f.output == pixel_depth::bits8) {
+                    PF_Pixel p{};
+                    if (inside)
+                        p = f.layer.depth() == pixel_depth::bits8 ? f.layer.at8(x, y) : to_pixel8(f.layer.at16(x, y));
+                    constexpr float k = 1.0f / 255.0f;
+                    expected->process_pixel(
+                        x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    const PF_Pixel want{out8(o.a), out8(o.r), out8(o.g), out8(o.b)};
+                    ASSERT_EQ(std::memcmp(&want, &out.at8(x, y), sizeof want), 0) << x << "," << y;
+                } else {
+                    PF_Pixel16 p{};
+                    if (inside)
+                        p = f.layer.depth() == pixel_depth::bits8 ? to_pixel16(f.layer.at8(x, y)) : f.layer.at16(x, y);
+                    constexpr float k = 1.0f / 32767.0f;
+                    expected->process_pixel(
+                        x, y, {float(p.alpha) * k, float(p.red) * k, float(p.green) * k, float(p.blue) * k}, o);
+                    const PF_Pixel16 want{out16(o.a), out16(o.r), out16(o.g), out16(o.b)};
+                    ASSERT_EQ(std::memcmp(&want, &out.at16(x, y), sizeof want), 0) << x << "," << y;
+                }
+            }
+    }
+    EXPECT_TRUE(host.log().violations().empty());
+}
+
 TEST_F(product_module, BypassIsIdentityWithinOneLevel)
 {
     fake_aex_host host(module());

@@ -5,11 +5,15 @@
 // outside what both planes cover must stay as they were.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -291,23 +295,44 @@ TEST_F(RowMapper, MapsEveryCoveredPixelAsProcessPixelDoesAndNothingElse)
 }
 
 // A band that throws stops the render and the error reaches the caller, on
-// every runner; a component's own exception is what comes out.
+// every runner: one exception, a band's own, once no band runs any more.
+// Bands 0 to 9 do not throw and every later one does; a thread takes one
+// band at a time, so no more than one throwing band per thread starts.
 TEST_F(RowMapper, ABandsExceptionComesOutOfTheRunnerOnce)
 {
     spawned_threads spawned;
     for (const band_runner& runner :
          {band_runner(one_thread(), {4, 0, 0, 1}), band_runner(hardware_threads(), {4, 0, 0, 1}),
           band_runner(spawned, {0, 1, 1, 0})}) {
-        std::atomic<int> bands{0}, reports{0};
-        EXPECT_THROW(runner.run(
-                         0, 400, 1000,
-                         [&](std::int64_t first, std::int64_t) {
-                             ++bands;
-                             if (first >= 40) throw std::runtime_error("band");
-                         },
-                         [&](std::int64_t) { ++reports; }),
-                     std::runtime_error);
-        EXPECT_LT(bands.load(), 100);
+        std::atomic<int> bands{0}, reports{0}, running{0}, thrown{0};
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        int caught = 0;
+        try {
+            runner.run(
+                0, 400, 1000,
+                [&](std::int64_t first, std::int64_t) {
+                    ++running;
+                    ++bands;
+                    {
+                        std::lock_guard lock(mutex);
+                        threads.insert(std::this_thread::get_id());
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    --running;
+                    if (first >= 40) throw std::runtime_error("band " + std::to_string(thrown++));
+                },
+                [&](std::int64_t) { ++reports; });
+        } catch (const std::runtime_error& e) {
+            ++caught;
+            EXPECT_EQ(running.load(), 0) << "a band still ran when " << e.what() << " came out";
+            const std::string what = e.what();
+            ASSERT_EQ(what.rfind("band ", 0), 0u) << what;
+            EXPECT_LT(std::stoi(what.substr(5)), thrown.load()) << what;
+        }
+        EXPECT_EQ(caught, 1);
+        EXPECT_GE(thrown.load(), 1);
+        EXPECT_LE(bands.load(), 10 + static_cast<int>(threads.size())) << threads.size() << " threads";
         EXPECT_LE(reports.load(), 10);
     }
 }

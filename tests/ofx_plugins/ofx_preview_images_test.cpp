@@ -43,12 +43,15 @@ std::vector<float> first_preview_pixel(std::vector<float>& pixels, std::size_t l
     return {p[0], p[1], p[2], p[3]};
 }
 
-TEST(OfxPreviewImages, HardSourceValuesReadAsTheRenderPathClampsThem)
+// A box of one pixel reads each value as the render path clamps it. A box of
+// several clamps NaN and infinities first, as the render path would, but
+// takes the mean of finite values as they are and clamps only the mean.
+TEST(OfxPreviewImages, NonFiniteValuesAreClampedBeforeTheBoxMeanAndFiniteOnesAfterIt)
 {
     const struct {
         const char* name;
         float value;
-        float alone;  // a box of this pixel only
+        float alone;  // a box of this pixel only: clamped
         float mean;   // a box of it and three pixels of 0.25
     } cases[] = {
         {"quiet NaN", limits::quiet_NaN(), 0.0f, 0.1875f},
@@ -56,7 +59,8 @@ TEST(OfxPreviewImages, HardSourceValuesReadAsTheRenderPathClampsThem)
         {"signalling NaN", limits::signaling_NaN(), 0.0f, 0.1875f},
         {"+inf", limits::infinity(), 1.0f, 0.4375f},
         {"-inf", -limits::infinity(), 0.0f, 0.1875f},
-        // Finite values keep the mean first, clamp after.
+        // Finite values: the mean first, then the clamp (2 and -1 clamped first would give 0.4375
+        // and 0.1875).
         {"largest float", limits::max(), 1.0f, 1.0f},
         {"lowest float", limits::lowest(), 0.0f, 0.0f},
         {"2", 2.0f, 1.0f, 0.6875f},

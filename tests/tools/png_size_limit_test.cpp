@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -122,8 +123,9 @@ TEST(PngSizeLimit, TruncatedOrForeignHeadersAreNotPngs)
     }
 }
 
-// What the reader gave before the limit: cairo's surface drawn onto ARGB32, unpremultiplied.
-std::vector<float> cairo_decoded(const std::string& path)
+// Cairo's own decoding of the file, drawn onto ARGB32: premultiplied ARGB
+// words, row after row.
+std::vector<std::uint32_t> cairo_words(const std::string& path)
 {
     cairo_surface_t* file = cairo_image_surface_create_from_png(path.c_str());
     const int w = cairo_image_surface_get_width(file), h = cairo_image_surface_get_height(file);
@@ -134,26 +136,28 @@ std::vector<float> cairo_decoded(const std::string& path)
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(argb);
-    std::vector<float> pixels;
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(w) * h);
     const unsigned char* data = cairo_image_surface_get_data(argb);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t word;
-            std::memcpy(&word, data + y * cairo_image_surface_get_stride(argb) + x * 4, 4);
-            const std::uint32_t a = word >> 24;
-            for (int c = 0; c < 3; ++c) {
-                const std::uint32_t p = (word >> (16 - 8 * c)) & 0xff;
-                pixels.push_back(static_cast<float>(a ? std::min<std::uint32_t>(255, (p * 255 + a / 2) / a) : 0) /
-                                 255.0f);
-            }
-            pixels.push_back(static_cast<float>(a) / 255.0f);
-        }
+        std::memcpy(&words[static_cast<std::size_t>(y) * w], data + y * cairo_image_surface_get_stride(argb),
+                    static_cast<std::size_t>(w) * 4);
     cairo_surface_destroy(argb);
     cairo_surface_destroy(file);
-    return pixels;
+    return words;
 }
 
-TEST(PngSizeLimit, PicturesWithinTheLimitReadBitIdenticallyInEveryLayout)
+// Whether a straight channel read as `straight` is one of the bytes that
+// premultiply to cairo's `premultiplied` at `alpha` (nearest of s x a / 255);
+// none but 0 is under alpha 0.
+bool premultiplies_to(float straight, std::uint32_t alpha, std::uint32_t premultiplied)
+{
+    const float byte = std::round(straight * 255.0f);
+    if (byte < 0.0f || byte > 255.0f || byte / 255.0f != straight) return false;
+    if (alpha == 0) return byte == 0.0f;
+    return std::lround(static_cast<double>(byte) * alpha / 255.0) == static_cast<long>(premultiplied);
+}
+
+TEST(PngSizeLimit, PicturesWithinTheLimitReadAsCairoDecodesThemInEveryLayout)
 {
     zt1::test::scoped_temp_folder folder;
     for (const cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, CAIRO_FORMAT_A8, CAIRO_FORMAT_A1}) {
@@ -180,7 +184,16 @@ TEST(PngSizeLimit, PicturesWithinTheLimitReadBitIdenticallyInEveryLayout)
         const rgba_image image = load_png(path);
         ASSERT_EQ(image.width, w);
         ASSERT_EQ(image.height, h);
-        EXPECT_EQ(image.pixels, cairo_decoded(path));
+        const std::vector<std::uint32_t> words = cairo_words(path);
+        ASSERT_EQ(image.pixels.size(), words.size() * 4);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::uint32_t a = words[i] >> 24;
+            const float* px = &image.pixels[4 * i];
+            ASSERT_EQ(px[3], static_cast<float>(a) / 255.0f) << "pixel " << i;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_TRUE(premultiplies_to(px[c], a, (words[i] >> (16 - 8 * c)) & 0xff))
+                    << "pixel " << i << " channel " << c << " read as " << px[c] * 255.0f << " at alpha " << a;
+        }
     }
 }
 
