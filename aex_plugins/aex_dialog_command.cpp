@@ -1,4 +1,5 @@
 #include <cstring>
+#include <exception>
 
 #include "aex_plugins/aex_call_context.h"
 #include "aex_plugins/aex_commands.h"
@@ -110,13 +111,16 @@ PF_Err aex_do_dialog(PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* para
     {
         aex_call_context context(in_data, host.get());
         aex_dialog_rounds rounds(in_data, context, component, host);
-        switch (run_modal_editor(*component, aex_get_main_window(in_data), rounds)) {
+        const modal_editor_result ended = run_modal_editor(*component, aex_get_main_window(in_data), rounds);
+        switch (ended.outcome) {
         case modal_editor_outcome::failed:
             // The component is back at its state before the dialog; what the
             // editor queued would write a half-finished edit to the host.
             if (host)
                 while (host->pop_changed_parameter() != -1) {}
-            return PF_Err_INTERNAL_STRUCT_DAMAGED;
+            // The entry point answers it: a PF_Err thrown keeps its code,
+            // std::bad_alloc is out of memory.
+            std::rethrow_exception(ended.error);
         case modal_editor_outcome::closed: break;
         default: OutputDebugStringA("No window created."); break;
         }

@@ -68,25 +68,33 @@ void tear_down(const std::shared_ptr<iview_v1>& view, const std::shared_ptr<wind
 
 }  // namespace
 
-modal_editor_outcome run_modal_editor(icomponent_v1& component, HWND parent, modal_editor_rounds& rounds)
+modal_editor_result run_modal_editor(icomponent_v1& component, HWND parent, modal_editor_rounds& rounds)
 {
     // A modal loop would wait for ever for a window nobody can close.
-    if (!win32::has_display()) return modal_editor_outcome::no_display;
+    if (!win32::has_display()) return {modal_editor_outcome::no_display, nullptr};
     std::shared_ptr<iview_v1> view;
     std::shared_ptr<window> editor;
     std::vector<std::uint8_t> before;
     bool ended = false;
+    std::exception_ptr error;
     try {
         before = component.get_state();
         const std::string title = component.get_vendor() + " - " + component.get_name();
         view = component.create_view();
-        if (!view) return modal_editor_outcome::no_view;
+        if (!view) return {modal_editor_outcome::no_view, nullptr};
         const view_size size = view->get_preferred_size();
         rounds.sized(size);
         editor = make_editor_window(size, title, parent);
-        if (!editor) return modal_editor_outcome::no_window;
+        if (!editor) return {modal_editor_outcome::no_window, nullptr};
         rounds.window_made(*editor);
-        view->open(editor);
+        if (!view->open(editor)) {
+            // A loop over a view that is not open would end at once and pass
+            // for a close; one that was open elsewhere would never end here.
+            ended = true;
+            rounds.loop_ended();
+            editor->close();
+            return {modal_editor_outcome::no_window, nullptr};
+        }
         rounds.view_opened(*view);
         editor->begin_modal();
         rounds.modal_begun();
@@ -96,16 +104,18 @@ modal_editor_outcome run_modal_editor(icomponent_v1& component, HWND parent, mod
         editor->end_modal();
         view->close();
         editor->close();
-        return modal_editor_outcome::closed;
+        return {modal_editor_outcome::closed, nullptr};
     } catch (const std::exception& e) {
+        error = std::current_exception();
         report(e.what());
     } catch (...) {
+        error = std::current_exception();
         report("unknown exception");
     }
     if (!ended) rounds.loop_ended();
     tear_down(view, editor);
     restore(component, before);
-    return modal_editor_outcome::failed;
+    return {modal_editor_outcome::failed, error};
 }
 
 void wait_for_window_events(std::uint32_t milliseconds)

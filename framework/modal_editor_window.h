@@ -4,6 +4,7 @@
 // same tear-down however the loop is left. Each host adds its own preview
 // pass and set-up through modal_editor_rounds.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
     // True when the round left work it can hand over at once; otherwise the
     // loop waits for window events or a wake-up posted to the window.
     virtual bool work_at_hand() { return false; }
-    // The loop is over, however it ended: stop what runs beside the view.
-    // Called once before end_modal; must not throw.
+    // The loop is over, however it ended, or will not begin because the
+    // view did not open: stop what runs beside the view. Called once before
+    // end_modal; must not throw.
     virtual void loop_ended() noexcept {}
 };
 
@@ -42,15 +44,25 @@ enum class modal_editor_outcome {
     closed,      // the editor ran until its view closed
     no_display,  // nobody could see or close it: nothing was made
     no_view,     // the component made no view
-    no_window,   // the window could not be made
+    no_window,   // the window could not be made, or the view would not open
+                 // in it: the loop's end ran, the window is gone, the view
+                 // was not closed (it never opened)
     failed,      // something threw: view closed, modal state ended, window destroyed,
                  // the component back at its state before the editor
 };
 
+// How the editor ended. A failure keeps what was thrown: each adapter
+// answers its host with the code its own code threw, the host's
+// out-of-memory code for std::bad_alloc, its general failure otherwise.
+struct modal_editor_result {
+    modal_editor_outcome outcome = modal_editor_outcome::closed;
+    std::exception_ptr error;  // set only for `failed`
+};
+
 // Runs the component's editor modally on the calling thread, parented to
 // `parent`. Never throws: a throw from the component, the view or a hook
-// is written to the debug output and gives `failed`.
-modal_editor_outcome run_modal_editor(icomponent_v1& component, HWND parent, modal_editor_rounds& rounds);
+// is written to the debug output and gives `failed` with the exception.
+modal_editor_result run_modal_editor(icomponent_v1& component, HWND parent, modal_editor_rounds& rounds);
 
 // Waits up to `milliseconds` for window events of the calling thread; returns
 // at once when one is pending. Keeps an idle modal loop off the processor.

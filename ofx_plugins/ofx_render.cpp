@@ -91,8 +91,8 @@ OfxStatus ofx_render(OfxImageEffectHandle effect, OfxPropertySetHandle in_args)
         images.output = fetch(effect, kOfxImageEffectOutputClipName, time);
         images.source = fetch(effect, kOfxImageEffectSimpleSourceClipName, time);
         if (instance->open_gui_requested.exchange(false)) {
-            // A failed editor leaves nothing to write back and no picture made.
-            if (!ofx_run_gui(images.source, images.output, component)) return kOfxStatFailed;
+            // A failed editor throws: nothing is written back and no picture made.
+            ofx_run_gui(images.source, images.output, component);
             ofx_write_changed_params(effect, component, time);
             ofx_store_state(effect, component);
         }

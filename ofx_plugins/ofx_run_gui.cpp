@@ -1,9 +1,11 @@
 #include "ofx_plugins/ofx_run_gui.h"
 
+#include <exception>
 #include <optional>
 
 #include "framework/modal_editor_window.h"
 #include "ofx_plugins/ofx_debug_line.h"
+#include "ofx_plugins/ofx_host_interface.h"
 #include "ofx_plugins/ofx_image_view.h"
 
 namespace zt1 {
@@ -91,7 +93,7 @@ private:
 
 }  // namespace
 
-bool ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::shared_ptr<icomponent_v1>& component)
+void ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::shared_ptr<icomponent_v1>& component)
 {
     const ofx_image_view view = ofx_view_of(source);
     ofx_preview_source described;
@@ -99,32 +101,37 @@ bool ofx_run_gui(OfxPropertySetHandle source, OfxPropertySetHandle, const std::s
     described.bounds = view.bounds;
     described.row_bytes = view.row_bytes;
     described.format = format_of(view.bits);
-    return ofx_run_editor(described, component);
+    ofx_run_editor(described, component);
 }
 
-bool ofx_run_editor(const ofx_preview_source& source, const std::shared_ptr<icomponent_v1>& component)
+void ofx_run_editor(const ofx_preview_source& source, const std::shared_ptr<icomponent_v1>& component)
 {
-    if (!component) return true;
+    if (!component) return;
     auto host = component->get_host();
-    if (!host) return true;
+    if (!host) return;
     if (source.format == image_format_none) {
         ofx_debug_line("Unsupported source image type!");
-        return true;
+        return;
     }
     HWND parent = nullptr;
     if (!host->get_parent_window(parent) || parent == nullptr) {
         ofx_debug_line("No parent window handle.");
-        return true;
+        return;
     }
     ofx_editor_rounds rounds(source, host, component);
-    switch (run_modal_editor(*component, parent, rounds)) {
-    case modal_editor_outcome::no_view: ofx_debug_line("No view window handle."); return true;
+    const modal_editor_result ended = run_modal_editor(*component, parent, rounds);
+    switch (ended.outcome) {
+    case modal_editor_outcome::no_view: ofx_debug_line("No view window handle."); return;
     case modal_editor_outcome::no_display:
-    case modal_editor_outcome::no_window: ofx_debug_line("No window created."); return true;
-    case modal_editor_outcome::failed: return false;
-    case modal_editor_outcome::closed: break;
+    case modal_editor_outcome::no_window: ofx_debug_line("No window created."); return;
+    case modal_editor_outcome::failed:
+        // The component is back at its state before the editor; what the
+        // editor queued would be written by the next render's parameter read.
+        if (auto changes = std::dynamic_pointer_cast<ofx_host_interface>(host))
+            while (changes->pop_changed_parameter() != -1) {}
+        std::rethrow_exception(ended.error);
+    case modal_editor_outcome::closed: return;
     }
-    return true;
 }
 
 }  // namespace zt1

@@ -1,5 +1,8 @@
 #include "ps_plugins/ps_dialog.h"
 
+#include <exception>
+#include <new>
+
 #include "framework/about_text.h"
 #include "framework/get_utils.h"
 #include "framework/modal_editor_window.h"
@@ -33,6 +36,19 @@ private:
     ps_host_interface& host_;
 };
 
+// The filter's own code throws no result codes: it writes them to the
+// call's result. What ended the editor is out of memory or an exception.
+OSErr result_of(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return memFullErr;
+    } catch (...) {
+        return ps_err_exception;
+    }
+}
+
 }  // namespace
 
 void ps_do_dialog(ps_call_context& context)
@@ -46,7 +62,8 @@ void ps_do_dialog(ps_call_context& context)
     HWND parent = nullptr;
     if (!host->get_parent_window(parent)) parent = nullptr;
     ps_dialog_rounds rounds(context, *host);
-    switch (run_modal_editor(*component, parent, rounds)) {
+    const modal_editor_result ended = run_modal_editor(*component, parent, rounds);
+    switch (ended.outcome) {
     case modal_editor_outcome::no_display:
         // Nobody could see or close the editor: Start goes on with the stored
         // and recorded settings, as a run without the dialog does.
@@ -59,7 +76,7 @@ void ps_do_dialog(ps_call_context& context)
         return;
     case modal_editor_outcome::failed:
         // Start stops here: nothing is filtered with a half-finished edit.
-        *context.result = ps_err_exception;
+        *context.result = result_of(ended.error);
         return;
     case modal_editor_outcome::closed: break;
     }

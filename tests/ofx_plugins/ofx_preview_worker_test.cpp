@@ -184,8 +184,8 @@ TEST(OfxEditor, AViewThatThrowsOnOpenFailsWithTheWorkerJoinedAndTheWindowGone)
     host->parent = make_parent();
     std::vector<float> pixels(4 * 4 * 4, 0.25f);
     ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 4, 4}, 64, rgba_float};
-    // An unjoined worker would end the process here; nothing may reach the host.
-    EXPECT_FALSE(ofx_run_editor(source, component));
+    // An unjoined worker would end the process here; the throw goes on to the render.
+    EXPECT_THROW(ofx_run_editor(source, component), std::runtime_error);
     EXPECT_EQ(win32::test::live_window_count(), 1) << "only the host's window";
     DestroyWindow(host->parent);
 }
@@ -218,7 +218,7 @@ TEST(OfxEditor, TheFirstRoundAsksForAFullPassAndClosingEndsTheLoop)
     host->parent = make_parent();
     std::vector<float> pixels(4 * 4 * 4, 0.25f);
     ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 4, 4}, 64, rgba_float};
-    EXPECT_TRUE(ofx_run_editor(source, component));
+    ofx_run_editor(source, component);
     EXPECT_LT(view->rounds, 5000) << "the preview reached the window thread";
     EXPECT_FALSE(view->is_open());
     ASSERT_FALSE(component->setup_threads.empty()) << "the first round asks for a pass";
@@ -340,7 +340,7 @@ TEST(OfxEditor, AControlHeldStillAsksForNoPassAndItsReleaseForOneFullOne)
     host->parent = make_parent();
     std::vector<float> pixels(8 * 8 * 4, 0.25f);
     ofx_preview_source source{reinterpret_cast<unsigned char*>(pixels.data()), {0, 0, 8, 8}, 128, rgba_float};
-    EXPECT_TRUE(ofx_run_editor(source, component));
+    ofx_run_editor(source, component);
     DestroyWindow(host->parent);
 
     EXPECT_EQ(view->held_passes, 0) << view->summary();

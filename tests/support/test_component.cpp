@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "tests/support/refusing_view.h"
 #include "tests/support/throwing_view.h"
 
 namespace zt1::test {
@@ -27,9 +28,12 @@ void test_component::create_parameters()
 std::shared_ptr<iview_v1> test_component::create_view()
 {
     const char* kind = std::getenv("LUMIVEX_TEST_VIEW");
-    if (kind && std::string_view(kind) == throwing_view_switch)
-        view = std::make_shared<throwing_view>(weak_from_this());
-    else if (kind && std::string_view(kind) == holding_view_switch)
+    const std::string_view value = kind ? kind : "";
+    if (value == refusing_view_switch)
+        view = std::make_shared<refusing_view>();
+    else if (auto throwing = throwing_view::for_switch(value, weak_from_this()))
+        view = throwing;
+    else if (value == holding_view_switch)
         view = std::make_shared<holding_view>(weak_from_this(), passes);
     else
         view = std::make_shared<fake_view>();

@@ -42,7 +42,7 @@ public:
     explicit test_component(bool with_bypass = true) : with_bypass_(with_bypass) {}
 
     void create_parameters() override;
-    // Makes a fake_view (a throwing_view or a holding_view when
+    // Makes a fake_view (a throwing_view, a refusing_view or a holding_view when
     // LUMIVEX_TEST_VIEW says so) and keeps it as the component's view.
     std::shared_ptr<iview_v1> create_view() override;
     void handle_event(host_event event) override;

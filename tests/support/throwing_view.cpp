@@ -1,5 +1,7 @@
 #include "tests/support/throwing_view.h"
 
+#include <charconv>
+#include <new>
 #include <stdexcept>
 
 #include "framework/object_id.h"
@@ -7,6 +9,19 @@
 #include "platform/win32/debug_output.h"
 
 namespace zt1::test {
+
+std::shared_ptr<throwing_view> throwing_view::for_switch(std::string_view value, std::weak_ptr<icomponent_v1> component)
+{
+    if (value == throwing_view_switch) return std::make_shared<throwing_view>(std::move(component), thrown::error);
+    if (value == out_of_memory_view_switch)
+        return std::make_shared<throwing_view>(std::move(component), thrown::out_of_memory);
+    if (value.substr(0, code_view_prefix.size()) != code_view_prefix) return nullptr;
+    const std::string_view digits = value.substr(code_view_prefix.size());
+    int code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    if (error != std::errc() || end != digits.data() + digits.size()) return nullptr;
+    return std::make_shared<throwing_view>(std::move(component), thrown::code, code);
+}
 
 bool throwing_view::open(std::shared_ptr<window> editor)
 {
@@ -24,6 +39,11 @@ bool throwing_view::idle()
             d.value.f = throwing_view_strength;
             strength->set_descriptor(d, false);
         }
+    switch (what) {
+    case thrown::out_of_memory: throw std::bad_alloc();
+    case thrown::code: throw code;
+    case thrown::error: break;
+    }
     throw std::runtime_error("test view: idle failed");
 }
 

@@ -5,11 +5,14 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
 #include "tests/support/holding_view.h"
+#include "tests/support/refusing_view.h"
 #include "tests/support/throwing_view.h"
 #include "tests/hosts/aex/fake_aex_host.h"
 #include "tests/hosts/aex/host_scenarios.h"
@@ -80,26 +83,65 @@ TEST_F(PluginDialogs, AfterEffectsOpenGuiRunsTheEditorUntilTheUserClosesIt)
     expect_shown(shown, frame.output.at8(32, 24));
 }
 
-// A throw inside the dialog's loop: the command fails with 512, the window
-// goes, and the edit the view made before it threw never reaches the host,
-// not at the end of the dialog and not with the next parameter change.
+// A throw inside the dialog's loop: the command fails with the code for
+// what was thrown, the window goes, and the edit the view made before it
+// threw never reaches the host, not at the end of the dialog and not with
+// the next parameter change.
 TEST_F(PluginDialogs, AfterEffectsEditorThatThrowsFailsWithoutWritingBack)
+{
+    struct row {
+        const char* name;
+        std::string view;
+        const char* why;  // on the debug output
+        PF_Err result;
+    };
+    const std::vector<row> rows = {
+        {"an error", test::throwing_view_switch, "test view: idle failed", PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"out of memory", test::out_of_memory_view_switch, "std::bad_alloc", PF_Err_OUT_OF_MEMORY},
+        // As the suite cache throws it when the host lacks a suite.
+        {"an After Effects code", test::code_view_switch(PF_Err_BAD_CALLBACK_PARAM), "unknown exception",
+         PF_Err_BAD_CALLBACK_PARAM},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        host_main_window main;
+        fake_aex::fake_aex_host host(LUMIVEX_AEX_TEST_MODULE);
+        host.set_main_window(main.handle);
+        fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
+        const double strength = value_of(inst, "Strength");
+        PF_Err result = -1;
+        std::string lines;
+        {
+            test_view_switch view(r.view);
+            lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
+        }
+        EXPECT_EQ(result, r.result);
+        expect_failed_editor_cleaned_up(lines, r.why);
+        EXPECT_EQ(value_of(inst, "Strength"), strength);
+        // "Radius", a slider: the adapter writes back whatever its editor queued.
+        ASSERT_EQ(fake_aex::change_param(host, inst, 5, fake_aex::slider_value(4)), PF_Err_NONE);
+        EXPECT_EQ(value_of(inst, "Strength"), strength) << "a queued half edit was written later";
+    }
+}
+
+// A view that will not open: the command goes on as after a closed editor
+// without a display, with nothing to write back.
+TEST_F(PluginDialogs, AfterEffectsEditorThatWillNotOpenGoesOnAsWithoutAWindow)
 {
     host_main_window main;
     fake_aex::fake_aex_host host(LUMIVEX_AEX_TEST_MODULE);
     host.set_main_window(main.handle);
     fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
     const double strength = value_of(inst, "Strength");
-    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
     PF_Err result = -1;
-    const std::string lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
-    ::unsetenv(throwing_view_variable);
-    EXPECT_EQ(result, PF_Err_INTERNAL_STRUCT_DAMAGED);
-    expect_failed_editor_cleaned_up(lines);
+    std::string lines;
+    {
+        test_view_switch view(test::refusing_view_switch);
+        lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
+    }
+    EXPECT_EQ(result, PF_Err_NONE);
+    expect_refused_editor_gone(lines);
     EXPECT_EQ(value_of(inst, "Strength"), strength);
-    // "Radius", a slider: the adapter writes back whatever its editor queued.
-    ASSERT_EQ(fake_aex::change_param(host, inst, 5, fake_aex::slider_value(4)), PF_Err_NONE);
-    EXPECT_EQ(value_of(inst, "Strength"), strength) << "a queued half edit was written later";
 }
 
 // A control grabbed, moved once and held still for many rounds: its pass is
@@ -111,10 +153,12 @@ TEST_F(PluginDialogs, AfterEffectsControlHeldStillStartsNoPass)
     fake_aex::fake_aex_host host(LUMIVEX_AEX_TEST_MODULE);
     host.set_main_window(main.handle);
     fake_aex::effect_instance& inst = fake_aex::apply_effect(host, picture(64, 48));
-    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
     PF_Err result = -1;
-    const std::string lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
-    ::unsetenv(throwing_view_variable);
+    std::string lines;
+    {
+        test_view_switch view(test::holding_view_switch);
+        lines = debug_lines_of([&] { result = fake_aex::open_dialog(host, inst); });
+    }
     EXPECT_EQ(result, PF_Err_NONE);
     EXPECT_NE(lines.find("Test view: 0 passes while held, 0 after release, 0 of them full."), std::string::npos)
         << lines;

@@ -249,14 +249,33 @@ inline bool plugin_windows_gone(std::chrono::milliseconds timeout = std::chrono:
 // it ended, the modal state ended before the view closed, and the window
 // is gone when the host call returns.
 inline constexpr const char* throwing_view_variable = "LUMIVEX_TEST_VIEW";
-inline void expect_failed_editor_cleaned_up(const std::string& lines)
+inline void expect_failed_editor_cleaned_up(const std::string& lines, const std::string& why = "test view: idle failed")
 {
     EXPECT_NE(lines.find("Test view: open in its window."), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Editor failed: test view: idle failed"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Editor failed: " + why), std::string::npos) << lines;
     EXPECT_NE(lines.find("Test view: closed after the modal state ended."), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Test view: closed while modal."), std::string::npos) << lines;
     EXPECT_TRUE(plugin_windows_gone()) << "the editor's window was left on screen";
 }
+
+// A test module's editor whose view will not open in its window (the test
+// component's refusing view): the host call goes on as without a window,
+// the view is not closed, and no window is left.
+inline void expect_refused_editor_gone(const std::string& lines)
+{
+    EXPECT_NE(lines.find("Test view: refused to open."), std::string::npos) << lines;
+    EXPECT_NE(lines.find("No window created."), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Test view: closed."), std::string::npos) << lines;
+    EXPECT_TRUE(plugin_windows_gone()) << "the editor's window was left on screen";
+}
+
+// Sets the test component's view switch for one scope.
+struct test_view_switch {
+    explicit test_view_switch(const std::string& value) { ::setenv(throwing_view_variable, value.c_str(), 1); }
+    ~test_view_switch() { ::unsetenv(throwing_view_variable); }
+    test_view_switch(const test_view_switch&) = delete;
+    test_view_switch& operator=(const test_view_switch&) = delete;
+};
 
 class display_test : public ::testing::Test {
 protected:

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
 #include "tests/support/holding_view.h"
+#include "tests/support/refusing_view.h"
 #include "tests/support/throwing_view.h"
 #include "tools/ofx_host/plugin_host.h"
 
@@ -64,32 +67,93 @@ TEST_F(PluginDialogs, OpenFxOpenGuiOpensTheEditorAtTheNextRender)
     host.destroy_instance(e);
 }
 
-// A throw inside the editor's loop: the render action that ran the editor
-// fails, and neither the values nor the state of a half-finished edit are
-// written to the host.
-TEST_F(PluginDialogs, OpenFxEditorThatThrowsFailsTheRenderWithoutWritingBack)
+// Values the plug-in wrote to the host's parameters, the stored state aside.
+std::size_t parameter_writes(ofxhost::plugin_host& host)
 {
-    host_main_window main;
-    ofxhost::plugin_host host;
-    ASSERT_EQ(host.load(LUMIVEX_OFX_TEST_BUNDLE), kOfxStatOK);
-    ASSERT_EQ(host.describe(), kOfxStatOK);
-    ASSERT_EQ(host.describe_in_context(), kOfxStatOK);
+    return host.log().count("paramSetValue") - host.log().count("paramSetValue binaryStateParam");
+}
+
+// The test bundle's instance over two blank 64 x 48 pictures, "Open GUI" pressed.
+ofxhost::effect& instance_asking_for_the_editor(ofxhost::plugin_host& host)
+{
+    EXPECT_EQ(host.load(LUMIVEX_OFX_TEST_BUNDLE), kOfxStatOK);
+    EXPECT_EQ(host.describe(), kOfxStatOK);
+    EXPECT_EQ(host.describe_in_context(), kOfxStatOK);
     ofxhost::effect& e = host.new_instance();
     const OfxRectI bounds{0, 0, 64, 48};
     e.clip_at("Source").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
     e.clip_at("Output").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
-    ASSERT_EQ(host.create_instance(e), kOfxStatOK);
+    EXPECT_EQ(host.create_instance(e), kOfxStatOK);
+    EXPECT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
+    return e;
+}
+
+// A throw inside the editor's loop: the render action that ran the editor
+// fails with the status for what was thrown, and neither the values nor the
+// state of a half-finished edit are written to the host, not then and not
+// by the next render.
+TEST_F(PluginDialogs, OpenFxEditorThatThrowsFailsTheRenderWithoutWritingBack)
+{
+    struct row {
+        const char* name;
+        std::string view;
+        const char* why;  // on the debug output
+        OfxStatus status;
+    };
+    const std::vector<row> rows = {
+        {"an error", test::throwing_view_switch, "test view: idle failed", kOfxStatFailed},
+        {"out of memory", test::out_of_memory_view_switch, "std::bad_alloc", kOfxStatErrMemory},
+        // As the plug-in's own code throws a status for the main entry to answer.
+        {"an OpenFX status", test::code_view_switch(kOfxStatErrValue), "unknown exception", kOfxStatErrValue},
+    };
+    const OfxRectI bounds{0, 0, 64, 48};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        host_main_window main;
+        ofxhost::plugin_host host;
+        ofxhost::effect& e = instance_asking_for_the_editor(host);
+        const double strength = e.params().at("Strength").value().doubles.at(0);
+        const std::size_t stores = host.log().count("paramSetValue binaryStateParam");
+        const std::size_t writes = parameter_writes(host);
+        OfxStatus status = kOfxStatOK;
+        std::string lines;
+        {
+            test_view_switch view(r.view);
+            lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
+        }
+        EXPECT_EQ(status, r.status);
+        expect_failed_editor_cleaned_up(lines, r.why);
+        EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), strength);
+        EXPECT_EQ(host.log().count("paramSetValue binaryStateParam"), stores) << "a state was stored";
+        EXPECT_EQ(parameter_writes(host), writes) << "the failed editor wrote a parameter";
+        // A render action may not set parameters: the next one must find nothing queued.
+        EXPECT_EQ(host.render(e, 0.0, bounds), kOfxStatOK);
+        EXPECT_EQ(parameter_writes(host), writes) << "the render after the failed editor wrote a parameter";
+        EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), strength);
+        host.destroy_instance(e);
+    }
+}
+
+// A view that will not open: the render goes on as after a closed editor
+// without a display, with nothing to write back.
+TEST_F(PluginDialogs, OpenFxEditorThatWillNotOpenRendersAsWithoutAWindow)
+{
+    host_main_window main;
+    ofxhost::plugin_host host;
+    ofxhost::effect& e = instance_asking_for_the_editor(host);
     const double strength = e.params().at("Strength").value().doubles.at(0);
-    const std::size_t stores = host.log().count("paramSetValue binaryStateParam");
-    ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
-    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
-    OfxStatus status = kOfxStatOK;
-    const std::string lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
-    ::unsetenv(throwing_view_variable);
-    EXPECT_EQ(status, kOfxStatFailed);
-    expect_failed_editor_cleaned_up(lines);
+    const std::size_t writes = parameter_writes(host);
+    OfxStatus status = -1;
+    std::string lines;
+    {
+        test_view_switch view(test::refusing_view_switch);
+        lines = debug_lines_of([&] { status = host.render(e, 0.0, {0, 0, 64, 48}); });
+    }
+    EXPECT_EQ(status, kOfxStatOK);
+    expect_refused_editor_gone(lines);
+    EXPECT_EQ(lines.find("GUI window: begin modal."), std::string::npos) << lines;
     EXPECT_EQ(e.params().at("Strength").value().doubles.at(0), strength);
-    EXPECT_EQ(host.log().count("paramSetValue binaryStateParam"), stores) << "a state was stored";
+    EXPECT_EQ(parameter_writes(host), writes);
     host.destroy_instance(e);
 }
 
@@ -109,10 +173,12 @@ TEST_F(PluginDialogs, OpenFxControlHeldStillStartsNoPassUntilItsRelease)
     e.clip_at("Output").attach(std::make_shared<ofxhost::image_buffer>(bounds, 32, 0, true));
     ASSERT_EQ(host.create_instance(e), kOfxStatOK);
     ASSERT_EQ(host.instance_changed(e, "Open GUI"), kOfxStatOK);
-    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
     OfxStatus status = kOfxStatFailed;
-    const std::string lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
-    ::unsetenv(throwing_view_variable);
+    std::string lines;
+    {
+        test_view_switch view(test::holding_view_switch);
+        lines = debug_lines_of([&] { status = host.render(e, 0.0, bounds); });
+    }
     EXPECT_EQ(status, kOfxStatOK);
     EXPECT_NE(lines.find("Test view: 0 passes while held, 1 after release, 1 of them full."), std::string::npos)
         << lines;

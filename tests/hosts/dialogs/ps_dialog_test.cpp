@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/hosts/dialogs/debug_lines.h"
 #include "tests/hosts/dialogs/dialog_windows.h"
 #include "tests/support/holding_view.h"
+#include "tests/support/refusing_view.h"
 #include "tests/support/throwing_view.h"
 #include "platform/pssdk/ps_status_codes.h"
 #include "tests/hosts/ps/ps_fake_host.h"
@@ -124,27 +127,66 @@ TEST_F(PluginDialogs, PhotoshopAboutIsABoxWithTheProductAndTheHost)
     ASSERT_TRUE(box) << "no About box appeared";
 }
 
-// A throw inside the editor's loop: Start fails, so Photoshop neither
-// filters nor records, and a later run without the dialog does not pick up
-// the edit the view made before it threw.
+// A throw inside the editor's loop: Start fails with the result for what was
+// thrown, so Photoshop neither filters nor records, and a later run without
+// the dialog does not pick up the edit the view made before it threw.
 TEST_F(PluginDialogs, PhotoshopEditorThatThrowsFailsTheRunWithoutFiltering)
+{
+    struct row {
+        const char* name;
+        std::string view;
+        const char* why;  // on the debug output
+        std::int16_t result;
+    };
+    // The filter's own code writes its results rather than throwing them:
+    // any other throw is an exception that escaped it.
+    const std::vector<row> rows = {
+        {"an error", test::throwing_view_switch, "test view: idle failed", ps_err_exception},
+        {"out of memory", test::out_of_memory_view_switch, "std::bad_alloc", memFullErr},
+        {"an integer", test::code_view_switch(paramErr), "unknown exception", ps_err_exception},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        host_main_window main;
+        test::ps_fake_host host(LUMIVEX_PS_TEST_FILTER);
+        host.parent_window = reinterpret_cast<intptr_t>(main.handle);
+        host.set_document(document());
+        host.registry().clear();
+        std::int16_t result = noErr;
+        std::string lines;
+        {
+            test_view_switch view(r.view);
+            lines = debug_lines_of([&] { result = host.menu_run(); });
+        }
+        EXPECT_EQ(result, r.result);
+        expect_failed_editor_cleaned_up(lines, r.why);
+        EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the document was filtered";
+        EXPECT_FALSE(host.recorded_action()) << "settings were recorded";
+        // The test filter doubles red at Strength 100: at 90 this red would clip.
+        ASSERT_EQ(host.repeat_run(), noErr);
+        EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the half edit was kept";
+    }
+}
+
+// A view that will not open is as no window: Start stops with nilHandleErr,
+// as for a component without a view, and nothing is filtered or recorded.
+TEST_F(PluginDialogs, PhotoshopEditorThatWillNotOpenEndsTheRunAsWithoutAWindow)
 {
     host_main_window main;
     test::ps_fake_host host(LUMIVEX_PS_TEST_FILTER);
     host.parent_window = reinterpret_cast<intptr_t>(main.handle);
     host.set_document(document());
     host.registry().clear();
-    ::setenv(throwing_view_variable, test::throwing_view_switch, 1);
     std::int16_t result = noErr;
-    const std::string lines = debug_lines_of([&] { result = host.menu_run(); });
-    ::unsetenv(throwing_view_variable);
-    EXPECT_NE(result, noErr);
-    expect_failed_editor_cleaned_up(lines);
+    std::string lines;
+    {
+        test_view_switch view(test::refusing_view_switch);
+        lines = debug_lines_of([&] { result = host.menu_run(); });
+    }
+    EXPECT_EQ(result, nilHandleErr);
+    expect_refused_editor_gone(lines);
     EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the document was filtered";
     EXPECT_FALSE(host.recorded_action()) << "settings were recorded";
-    // The test filter doubles red at Strength 100: at 90 this red would clip.
-    ASSERT_EQ(host.repeat_run(), noErr);
-    EXPECT_EQ(host.document().at(0, 32, 24), source_colour[0]) << "the half edit was kept";
 }
 
 // A control grabbed, moved once and held still for many rounds: its pass is
@@ -157,10 +199,12 @@ TEST_F(PluginDialogs, PhotoshopControlHeldStillStartsNoPass)
     host.parent_window = reinterpret_cast<intptr_t>(main.handle);
     host.set_document(document());
     host.registry().clear();
-    ::setenv(throwing_view_variable, test::holding_view_switch, 1);
     std::int16_t result = -1;
-    const std::string lines = debug_lines_of([&] { result = host.menu_run(); });
-    ::unsetenv(throwing_view_variable);
+    std::string lines;
+    {
+        test_view_switch view(test::holding_view_switch);
+        lines = debug_lines_of([&] { result = host.menu_run(); });
+    }
     EXPECT_EQ(result, noErr);
     EXPECT_NE(lines.find("Test view: 0 passes while held, 0 after release, 0 of them full."), std::string::npos)
         << lines;
