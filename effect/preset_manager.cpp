@@ -161,10 +161,18 @@ int preset_manager::save_preset(const std::string& name, bool overwrite)
         if (!owner) return save_not_written;
         std::string text;
         if (!build_preset_text(*owner, text)) return save_not_written;
-        const bool written = replace_file(path, [&text](std::ostream& out) {
+        const auto write = [&text](std::ostream& out) {
             return static_cast<bool>(out.write(text.data(), static_cast<std::streamsize>(text.size())));
-        });
-        return written ? save_written : save_not_written;
+        };
+        if (overwrite) return replace_file(path, write) ? save_written : save_not_written;
+        // The name may have been taken since the check above (another editor,
+        // another host): the file goes in only while the name is still free.
+        switch (write_new_file(path, write)) {
+        case new_file_result::written: return save_written;
+        case new_file_result::exists: return save_exists;
+        case new_file_result::not_written: break;
+        }
+        return save_not_written;
     } catch (const std::exception&) {
         return save_not_written;
     }

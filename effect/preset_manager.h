@@ -32,7 +32,9 @@ public:
     // part is whole and accepted by the component's check.
     bool load_preset(const std::string& path);
     // save_written, save_not_written (unsafe name, no folder, component gone,
-    // write failed: any old file stays whole) or save_exists.
+    // write failed: any old file stays whole) or save_exists (not overwriting
+    // and the name taken, before the write or at the moment the file goes in;
+    // that file stays as it was).
     int save_preset(const std::string& name, bool overwrite);
     // Removes the preset's file; nothing for an unsafe name or without a folder.
     void delete_preset(const std::string& name);

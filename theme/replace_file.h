@@ -12,6 +12,13 @@ namespace zt1 {
 // write gets a binary stream and returns false to abandon the file.
 bool replace_file(const std::string& path, const std::function<bool(std::ostream&)>& write);
 
+enum class new_file_result { written, not_written, exists };
+
+// As replace_file, but the temporary file only takes the name while it is
+// free (rename_without_replacing): exists when a file had it at that moment,
+// which stays as it was. No temporary file stays behind.
+new_file_result write_new_file(const std::string& path, const std::function<bool(std::ostream&)>& write);
+
 // True for a file name of the form replace_file gives its temporary files
 // (or gave them in earlier builds), so folder listings can leave out writes
 // in progress or cut short.

@@ -332,7 +332,13 @@ void CDrawContext::drawPlatformBitmap(IPlatformBitmap* bitmap, const CRect& dest
     const double s = bitmap->getScaleFactor();
     cairo_translate(cr_, d.left - offset.x, d.top - offset.y);
     cairo_scale(cr_, 1 / s, 1 / s);
-    cairo_set_source_surface(cr_, bitmap->getSurface(), 0, 0);
+    cairo_surface_t* surface = bitmap->getSurface();
+    // Scaled, the filter reads past the outer pixels: padded, it finds their
+    // own colours there, and the picture's own area bounds the drawing.
+    cairo_rectangle(cr_, 0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    cairo_clip(cr_);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     double ux = 1, uy = 0;
     cairo_user_to_device_distance(cr_, &ux, &uy);
     // One bitmap pixel on one device pixel must stay exact.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/win32/debug_output.h"
+#include "platform/win32/x11_error_handler.h"
 
 namespace zt1::win32::x11 {
 
@@ -30,13 +31,12 @@ struct connection {
     Display* display = nullptr;
     Atom wm_protocols = 0;
     Atom wm_delete_window = 0;
-    XErrorHandler previous_handler = nullptr;
+    handler_link handler;
 
     ~connection() {
         if (display == nullptr) return;
         // The handler lives in this module: once unloaded, Xlib would call into nothing.
-        const XErrorHandler current = XSetErrorHandler(previous_handler);
-        if (current != on_error) XSetErrorHandler(current);
+        remove_handler(on_error, handler);
         XCloseDisplay(display);
     }
 };
@@ -50,13 +50,15 @@ connection& the_connection() {
 // are reported, not fatal; other connections keep the handler they had.
 int on_error(Display* display, XErrorEvent* error) {
     connection& c = the_connection();
+    if (answer_chain_call(display, error, c.handler)) return 0;
     if (display == c.display) {
         char text[128] = {};
         XGetErrorText(display, error->error_code, text, sizeof(text) - 1);
         OutputDebugStringA((std::string("X11 error: ") + text + "\n").c_str());
         return 0;
     }
-    return c.previous_handler != nullptr ? c.previous_handler(display, error) : 0;
+    const XErrorHandler previous = c.handler.previous;
+    return previous != nullptr ? previous(display, error) : 0;
 }
 
 // Locks and opens on first use; display stays null without a server.
@@ -76,7 +78,7 @@ struct session {
                 if (c.display != nullptr) {
                     c.wm_protocols = XInternAtom(c.display, "WM_PROTOCOLS", False);
                     c.wm_delete_window = XInternAtom(c.display, "WM_DELETE_WINDOW", False);
-                    c.previous_handler = XSetErrorHandler(on_error);
+                    install_handler(on_error, c.handler);
                 }
             }
         }

@@ -124,6 +124,25 @@ TEST_F(preset_test, SaveWritesTheTextAndRefusesToOverwriteUnlessAsked)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
 }
 
+// Another editor or host saving the same name while this save builds its text.
+TEST_F(preset_test, AFileThatTakesTheNameAfterTheCheckIsNotReplaced)
+{
+    const std::string theirs = "{\"theirs\":1}";
+    rig.component->on_get_lut = [&] {
+        ASSERT_FALSE(fs::exists(file_of("look"))) << "the check has been done";
+        write_text(file_of("look"), theirs);
+    };
+    EXPECT_EQ(presets.save_preset("look", false), preset_manager::save_exists);
+    EXPECT_EQ(read_text(file_of("look")), theirs);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1) << "no temporary file";
+
+    // The toolbar's answer to the question: replaced then.
+    rig.component->on_get_lut = nullptr;
+    EXPECT_EQ(presets.save_preset("look", true), preset_manager::save_written);
+    EXPECT_NE(read_text(file_of("look")).find("\"plugin_name\""), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
+}
+
 TEST_F(preset_test, ListingCutsAtTheFirstJsonAndSkipsOtherFiles)
 {
     const std::string f = presets.get_presets_folder();

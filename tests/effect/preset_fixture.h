@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ public:
     // An edge-2 table with a distinct colour at every point.
     bool get_lut(lut_argb_dynamic* target) override
     {
+        if (on_get_lut) on_get_lut();
         if (target == nullptr || !lut_works) return false;
         lut_argb_dynamic t(2);
         for (std::size_t i = 0; i < t.points.size(); ++i) {
@@ -59,6 +61,8 @@ public:
 
     bool offers_lut = true;
     bool lut_works = true;
+    // Runs as a preset's text is built: after the save's check, before its file goes in.
+    std::function<void()> on_get_lut;
     std::string state_problem;  // non-empty: check_state reports it
     std::vector<check_call> checked;
 };

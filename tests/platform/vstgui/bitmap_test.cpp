@@ -110,6 +110,54 @@ TEST(VstguiBitmap, ScaleFactorDrawsPixelsAtPointSize)
     EXPECT_EQ(pixel_at(s, 1, 1), kNothing);
 }
 
+// Drawn larger or smaller than its pixels, the filter reads past a bitmap's
+// outer pixels: a uniform picture keeps its colour up to its edges and
+// nothing spills past them.
+TEST(VstguiBitmap, AScaledUniformBitmapKeepsItsColourToTheEdges)
+{
+    constexpr CColor kBrown{0xC8, 0x73, 0x36, 255};
+    constexpr int kSide = 6;  // pixels
+    const auto png = make_png(kSide, kSide, [](int, int) { return kBrown; });
+    const struct {
+        double bitmap_scale;  // bitmap pixels per point
+        double device_scale;  // device pixels per point
+    } scales[] = {{0.25, 1}, {0.5, 1}, {0.75, 1}, {1.5, 1}, {3, 1}, {0.25, 2}, {0.75, 2}, {1, 2}, {3, 2}};
+    const CPoint origins[] = {{0, 0}, {3, 5}};
+    for (const auto& scale : scales) {
+        for (const CPoint& origin : origins) {
+            for (const bool from_inside : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "bitmap scale " << scale.bitmap_scale << ", device scale " << scale.device_scale
+                             << ", at " << origin.x << "," << origin.y << (from_inside ? ", from one point in" : ""));
+                auto bitmap = CBitmap::fromPNG(png.data(), png.size(), scale.bitmap_scale);
+                const CCoord points = kSide / scale.bitmap_scale;
+                // From one point in, into a destination one point larger than what is left.
+                const CPoint offset = from_inside ? CPoint(1, 1) : CPoint();
+                const CCoord inside = points - offset.x;
+                auto target = COffscreenContext::create(nullptr, 32, 32, scale.device_scale);
+                ASSERT_TRUE(target);
+                target->drawBitmap(bitmap, CRect(origin, CPoint(inside + 1, inside + 1)), offset);
+                cairo_surface_t* s = target->getSurface();
+                const int left = static_cast<int>(origin.x * scale.device_scale),
+                          top = static_cast<int>(origin.y * scale.device_scale),
+                          end = static_cast<int>((origin.x + inside) * scale.device_scale),
+                          bottom = static_cast<int>((origin.y + inside) * scale.device_scale);
+                int off = 0;
+                for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+                    for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+                        const bool in = x >= left && x < end && y >= top && y < bottom;
+                        const CColor want = in ? kBrown : kNothing;
+                        if (pixel_at(s, x, y) != want && off++ < 3)
+                            ADD_FAILURE()
+                                << "pixel " << x << "," << y << ": " << testing::PrintToString(pixel_at(s, x, y));
+                    }
+                }
+                EXPECT_EQ(off, 0) << "pixels off the picture's colour or outside it";
+            }
+        }
+    }
+}
+
 TEST(VstguiBitmap, OffscreenContextDrawsIntoItsBitmap)
 {
     EXPECT_FALSE(COffscreenContext::create(nullptr, 0, 10));
