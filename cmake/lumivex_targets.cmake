@@ -21,6 +21,16 @@ function(lumivex_plugin_module target)
   if(ARG_EXPORTS)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_EXPORTS})
   endif()
+  lumivex_link_map(${target})
+endfunction()
+
+# lumivex_link_map(<target>): the linker writes which objects and archive
+# members went into the target to the file in its LUMIVEX_LINK_MAP property
+# (no_test_symbols.sh reads it).
+function(lumivex_link_map target)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  target_link_options(${target} PRIVATE "-Wl,-Map=${map}")
+  set_target_properties(${target} PROPERTIES LUMIVEX_LINK_MAP ${map})
 endfunction()
 
 # lumivex_test(<target> [HEADLESS] [NO_DISPLAY] SOURCES ... LIBS ...): one GoogleTest
@@ -32,8 +42,12 @@ endfunction()
 # links no X library.
 function(lumivex_test target)
   cmake_parse_arguments(ARG "HEADLESS;NO_DISPLAY" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  # The layer's test switches, and the X server connection with the requests
+  # only tests make (or their no-display answers).
   if(ARG_NO_DISPLAY)
-    set(display lumivex_no_display)
+    set(display lumivex_no_display lumivex_no_display_test_requests)
+  else()
+    set(display lumivex_x11_test_connection)
   endif()
   if(ARG_HEADLESS)
     list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/headless_process.cpp)
@@ -47,7 +61,7 @@ function(lumivex_test target)
     endif()
   endforeach()
   add_executable(${target} ${ARG_SOURCES} ${table})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${display} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${display} lumivex_win32_test_switches GTest::gtest GTest::gtest_main GTest::gmock)
   # The utilities open their registry keys at load: keep tests out of the
   # user's own registry folder.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,7 +1,7 @@
 #pragma once
 // The debugger output: one sink for OutputDebugString reports. Silent by
 // default; LUMIVEX_DEBUG_OUTPUT=stderr (or 1) copies them to standard error,
-// and a capture collects them for tests.
+// and in a test program a capture collects them (debug_output_test_switches.cpp).
 #include <string>
 
 #include "platform/win32/win_types.h"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/win32/debug_output.h"
+#include "platform/win32/message_box_hooks.h"
+#include "platform/win32/test_switch_seams.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/threads.h"
 #include "platform/win32/win_error.h"
@@ -13,22 +15,17 @@
 
 namespace {
 
-struct hook {
-    HHOOK handle;
-    HOOKPROC procedure;
-};
+using hook = zt1::win32::detail::cbt_hook;
 
-thread_local std::vector<hook> cbt_hooks;
 thread_local std::uintptr_t next_hook_id = 1;
 
-struct presenter_state {
+struct drawer_state {
     std::mutex mutex;
-    zt1::win32::message_box_presenter presenter;
     zt1::win32::message_box_presenter drawer;
 };
 
-presenter_state& presenter() {
-    static presenter_state s;
+drawer_state& drawer() {
+    static drawer_state s;
     return s;
 }
 
@@ -77,6 +74,7 @@ int default_answer(const zt1::win32::message_box_request& request) {
 }  // namespace
 
 HHOOK SetWindowsHookExW(int id, HOOKPROC procedure, HINSTANCE, DWORD thread_id) {
+    auto& cbt_hooks = zt1::win32::detail::thread_cbt_hooks();
     if (id != WH_CBT || procedure == nullptr || (thread_id != 0 && thread_id != GetCurrentThreadId())) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -88,6 +86,7 @@ HHOOK SetWindowsHookExW(int id, HOOKPROC procedure, HINSTANCE, DWORD thread_id) 
 }
 
 BOOL UnhookWindowsHookEx(HHOOK handle) {
+    auto& cbt_hooks = zt1::win32::detail::thread_cbt_hooks();
     auto it = std::find_if(cbt_hooks.begin(), cbt_hooks.end(), [&](const hook& h) { return h.handle == handle; });
     if (it == cbt_hooks.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -98,6 +97,7 @@ BOOL UnhookWindowsHookEx(HHOOK handle) {
 }
 
 LRESULT CallNextHookEx(HHOOK handle, int code, WPARAM wparam, LPARAM lparam) {
+    const auto& cbt_hooks = zt1::win32::detail::thread_cbt_hooks();
     auto it = std::find_if(cbt_hooks.begin(), cbt_hooks.end(), [&](const hook& h) { return h.handle == handle; });
     if (it == cbt_hooks.end() || ++it == cbt_hooks.end()) return 0;
     return it->procedure(code, wparam, lparam);
@@ -136,18 +136,18 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
                         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)), nullptr, nullptr);
     }
     // The hooks see the box before it is shown, as with HCBT_ACTIVATE.
-    if (!cbt_hooks.empty()) {
+    if (const auto& cbt_hooks = zt1::win32::detail::thread_cbt_hooks(); !cbt_hooks.empty()) {
         const std::vector<hook> hooks = cbt_hooks;
         hooks.front().procedure(HCBT_ACTIVATE, reinterpret_cast<WPARAM>(box), 0);
     }
     for (const auto& spec : specs) {
         request.buttons.push_back({spec.id, window_text(GetDlgItem(box, spec.id))});
     }
-    zt1::win32::message_box_presenter show;
-    {
-        auto& p = presenter();
-        std::lock_guard lock(p.mutex);
-        show = p.presenter ? p.presenter : zt1::win32::has_display() ? p.drawer : nullptr;
+    zt1::win32::message_box_presenter show = zt1::win32::detail::scripted_message_box_presenter();
+    if (!show) {
+        auto& d = drawer();
+        std::lock_guard lock(d.mutex);
+        show = zt1::win32::has_display() ? d.drawer : nullptr;
     }
     const int answer = show ? show(request) : default_answer(request);
     DestroyWindow(box);
@@ -158,20 +158,11 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
 
 namespace zt1::win32 {
 
-message_box_presenter set_message_box_presenter(message_box_presenter next) {
-    auto& p = presenter();
-    std::lock_guard lock(p.mutex);
-    std::swap(p.presenter, next);
-    return next;
-}
-
 message_box_presenter set_message_box_drawer(message_box_presenter next) {
-    auto& p = presenter();
-    std::lock_guard lock(p.mutex);
-    std::swap(p.drawer, next);
+    auto& d = drawer();
+    std::lock_guard lock(d.mutex);
+    std::swap(d.drawer, next);
     return next;
 }
-
-int live_hook_count() { return static_cast<int>(cbt_hooks.size()); }
 
 }  // namespace zt1::win32

@@ -57,14 +57,15 @@ struct message_box_request {
 // Returns the id of the chosen button, or 0 for "could not show the box".
 using message_box_presenter = std::function<int(const message_box_request&)>;
 
-// Installs the presenter (empty: back to the drawer or the logging default);
-// returns the previous one.
+// Test programs only (message_box_test_switches.cpp): installs the presenter
+// (empty: back to the drawer or the logging default); returns the previous one.
 message_box_presenter set_message_box_presenter(message_box_presenter presenter);
 // Installs the drawer, asked only while a display is connected and no
 // presenter is installed; returns the previous one.
 message_box_presenter set_message_box_drawer(message_box_presenter drawer);
 
-// Live hooks of the calling thread (tests check none is left behind).
+// Test programs only: live hooks of the calling thread (tests check none is
+// left behind).
 int live_hook_count();
 
 }  // namespace zt1::win32

@@ -13,15 +13,9 @@ void move_resize(unsigned long, int, int, int, int) {}
 void set_title(unsigned long, const std::string&) {}
 void show(unsigned long, bool) {}
 void put_pixels(unsigned long, int, int, const std::uint32_t*, int, int, int) {}
-bool read_pixel(unsigned long, int, int, std::uint32_t&) { return false; }
-bool read_pixels(unsigned long, int, int, int, int, std::vector<std::uint32_t>&) { return false; }
-void send_close_request(unsigned long) {}
 std::vector<event> poll() { return {}; }
 
 std::vector<tagged_window> tagged_windows() { return {}; }
-void send_button(unsigned long, int, int, unsigned, bool) {}
-void send_motion(unsigned long, int, int, unsigned) {}
-bool read_image(unsigned long, int, int, std::vector<std::uint32_t>&) { return false; }
 bool screen_size(int&, int&) { return false; }
 bool resource_dpi(int&) { return false; }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/registry_failures.h"
 #include "platform/win32/registry_hive.h"
+#include "platform/win32/test_switch_seams.h"
 #include "platform/win32/text_conversion.h"
 
 namespace {
@@ -25,7 +25,6 @@ struct open_key {
 struct registry_state {
     std::mutex mutex;  // serialises this process's threads; the file lock the processes
     std::set<open_key*> open;
-    zt1::win32::detail::registry_failures failures;
 };
 
 registry_state& state() {
@@ -77,14 +76,6 @@ key* walk(key& root, const std::vector<std::string>& path) {
     return k;
 }
 
-bool injected_failure(DWORD& error) {
-    registry_state& s = state();
-    if (s.failures.count <= 0) return false;
-    --s.failures.count;
-    error = s.failures.error;
-    return true;
-}
-
 // Reads the key a handle names: the hive under a shared lock.
 template <typename Body>
 LSTATUS with_key(HKEY handle, bool exclusive, Body body) {
@@ -102,7 +93,7 @@ LSTATUS with_key(HKEY handle, bool exclusive, Body body) {
     const LSTATUS result = body(k, root, *target, changed);
     if (result == ERROR_SUCCESS && changed) {
         DWORD error = ERROR_SUCCESS;
-        if (injected_failure(error)) return static_cast<LSTATUS>(error);
+        if (zt1::win32::detail::take_registry_failure(error)) return static_cast<LSTATUS>(error);
         return static_cast<LSTATUS>(zt1::win32::registry::save_hive(k.hive_file, root));
     }
     return result;
@@ -417,11 +408,4 @@ std::string registry_folder() {
     return std::string(home != nullptr && home[0] == '/' ? home : "/tmp") + "/.config/lumivex/registry";
 }
 
-namespace detail {
-
-std::mutex& registry_mutex() { return state().mutex; }
-
-registry_failures& injected_registry_failures() { return state().failures; }
-
-}  // namespace detail
 }  // namespace zt1::win32

@@ -80,7 +80,7 @@ namespace zt1::win32 {
 std::string registry_folder();
 
 namespace test {
-// Test-only (lumivex_win32_test_hooks): the next `count` changing registry calls (set, delete, create of a new
+// Test programs only (registry_test_switches.cpp): the next `count` changing registry calls (set, delete, create of a new
 // key) fail with `error` without touching the files.
 void fail_registry_writes(DWORD error, int count = 1);
 }  // namespace test

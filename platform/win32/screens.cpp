@@ -1,31 +1,15 @@
 #include "platform/win32/screens.h"
 
 #include <algorithm>
-#include <mutex>
 
+#include "platform/win32/test_switch_seams.h"
 #include "platform/win32/window_internal.h"
 #include "platform/win32/x11_connection.h"
 
 namespace {
 
-struct screen_state {
-    std::mutex mutex;
-    std::vector<zt1::win32::fake_monitor> fake;  // set explicitly
-    int dpi_x = 0, dpi_y = 0;
-    bool dpi_aware = true;
-};
-
-screen_state& the_screens() {
-    static screen_state s;
-    return s;
-}
-
 std::vector<zt1::win32::fake_monitor> monitors() {
-    {
-        screen_state& s = the_screens();
-        std::lock_guard lock(s.mutex);
-        if (!s.fake.empty()) return s.fake;
-    }
+    if (std::vector<zt1::win32::fake_monitor> fake; zt1::win32::detail::faked_monitors(fake)) return fake;
     int width = 1920, height = 1080;
     zt1::win32::x11::screen_size(width, height);
     return {zt1::win32::fake_monitor{RECT{0, 0, width, height}, RECT{}}};
@@ -95,41 +79,10 @@ int ReleaseDC(HWND, HDC) { return 1; }
 
 int GetDeviceCaps(HDC dc, int index) {
     if (dc == nullptr || (index != LOGPIXELSX && index != LOGPIXELSY)) return 0;
-    {
-        screen_state& s = the_screens();
-        std::lock_guard lock(s.mutex);
-        if (s.dpi_x > 0 && s.dpi_y > 0) return index == LOGPIXELSX ? s.dpi_x : s.dpi_y;
-    }
+    if (int x = 0, y = 0; zt1::win32::detail::faked_dpi(x, y)) return index == LOGPIXELSX ? x : y;
     int dpi = 96;
     zt1::win32::x11::resource_dpi(dpi);
     return dpi;
 }
 
-BOOL IsProcessDPIAware() {
-    screen_state& s = the_screens();
-    std::lock_guard lock(s.mutex);
-    return s.dpi_aware ? TRUE : FALSE;
-}
-
-namespace zt1::win32 {
-
-void set_fake_monitors(const std::vector<fake_monitor>& list) {
-    screen_state& s = the_screens();
-    std::lock_guard lock(s.mutex);
-    s.fake = list;
-}
-
-void set_fake_dpi(int x, int y) {
-    screen_state& s = the_screens();
-    std::lock_guard lock(s.mutex);
-    s.dpi_x = x;
-    s.dpi_y = y;
-}
-
-void set_dpi_aware(bool aware) {
-    screen_state& s = the_screens();
-    std::lock_guard lock(s.mutex);
-    s.dpi_aware = aware;
-}
-
-}  // namespace zt1::win32
+BOOL IsProcessDPIAware() { return zt1::win32::detail::dpi_aware() ? TRUE : FALSE; }

@@ -1,8 +1,7 @@
 #pragma once
 // Monitors and the interface scale. With a display they come from the X
-// server (one monitor: the default screen), otherwise from a fake that tests
-// and headless runs configure (default: one 1920 x 1080 monitor at 96 DPI).
-// A fake that was set explicitly wins over the X server.
+// server (one monitor: the default screen), otherwise one 1920 x 1080 monitor
+// at 96 DPI. In a test program a fake that was set explicitly wins over both.
 #include <vector>
 
 #include "platform/win32/win_types.h"
@@ -40,8 +39,9 @@ struct fake_monitor {
     RECT work;  // empty: the same as rect
 };
 
-// Replaces the monitors (the first is the primary) and wins over the X server
-// from then on. An empty list goes back to the default.
+// Test programs only (screen_test_switches.cpp). Replaces the monitors (the
+// first is the primary) and wins over the X server from then on. An empty
+// list goes back to the default.
 void set_fake_monitors(const std::vector<fake_monitor>& monitors);
 // Replaces the screen's DPI (0, 0 goes back to the X server's or 96).
 void set_fake_dpi(int x, int y);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/win32/debug_output.h"
-#include "platform/win32/shell_recording.h"
+#include "platform/win32/test_switch_seams.h"
 #include "platform/win32/text_conversion.h"
 
 extern char** environ;
@@ -17,7 +17,6 @@ namespace {
 
 struct shell_state {
     std::mutex mutex;
-    zt1::win32::detail::shell_recording recording;
     std::vector<pid_t> children;
 
     // Reaps launcher processes that have ended; xdg-open hands the address to
@@ -75,10 +74,7 @@ HINSTANCE ShellExecuteW(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR*
     shell_state& s = state();
     std::lock_guard lock(s.mutex);
     s.reap();
-    if (s.recording.record_only) {
-        s.recording.recorded.push_back(url);
-        return result(42);
-    }
+    if (zt1::win32::detail::record_shell_open(url)) return result(42);
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), url.data(), nullptr};
     pid_t pid = 0;
@@ -89,11 +85,3 @@ HINSTANCE ShellExecuteW(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR*
     s.children.push_back(pid);
     return result(42);
 }
-
-namespace zt1::win32::detail {
-
-std::mutex& shell_mutex() { return state().mutex; }
-
-shell_recording& shell_recording_state() { return state().recording; }
-
-}  // namespace zt1::win32::detail

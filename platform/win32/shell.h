@@ -13,7 +13,7 @@ HINSTANCE ShellExecuteW(HWND window, const WCHAR* verb, const WCHAR* file, const
                         const WCHAR* directory, int show);
 
 namespace zt1::win32::test {
-// Test-only (lumivex_win32_test_hooks). Record-only: served addresses are recorded instead of started.
+// Test programs only (shell_test_switches.cpp). Record-only: served addresses are recorded instead of started.
 void set_shell_record_only(bool record_only);
 std::vector<std::string> recorded_shell_opens();
 }  // namespace zt1::win32::test

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "platform/win32/test_switch_seams.h"
 
-thread_local LCID locale_override = 0;
+namespace {
 
 struct language_entry {
     const char* code;
@@ -46,7 +46,7 @@ DWORD GetCurrentThreadId() {
 }
 
 LCID GetThreadLocale() {
-    if (locale_override != 0) return locale_override;
+    if (LCID locale = 0; zt1::win32::detail::thread_locale_override(locale)) return locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '\0') return zt1::win32::lcid_from_locale_name(value);
@@ -55,8 +55,6 @@ LCID GetThreadLocale() {
 }
 
 namespace zt1::win32 {
-
-void set_thread_locale_override(LCID locale) { locale_override = locale; }
 
 LCID lcid_from_locale_name(const char* name) {
     if (name == nullptr) return english_us;

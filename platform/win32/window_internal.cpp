@@ -92,39 +92,6 @@ bool frames_to_show(HWND top_level, unsigned long& x_window, std::vector<frame_t
     return true;
 }
 
-bool to_top_level(HWND window, int& x, int& y, HWND& top_level) {
-    state& s = the_state();
-    std::lock_guard lock(s.mutex);
-    window_record* w = find(s, window);
-    window_record* top = top_level_of(s, w);
-    if (w == nullptr || top == nullptr) return false;
-    const POINT a = client_origin(s, *w);
-    const POINT b = client_origin(s, *top);
-    x += a.x - b.x;
-    y += a.y - b.y;
-    top_level = top->handle;
-    return true;
-}
-
-void set_modifier_state(bool shift, bool control, bool alt) {
-    state& s = the_state();
-    std::lock_guard lock(s.mutex);
-    s.shift = shift, s.control = control, s.alt = alt;
-}
-
-unsigned long x_window_of(HWND window) {
-    state& s = the_state();
-    std::lock_guard lock(s.mutex);
-    window_record* w = find(s, window);
-    return w != nullptr && !w->child ? w->x_window : 0;
-}
-
-int window_count() {
-    state& s = the_state();
-    std::lock_guard lock(s.mutex);
-    return static_cast<int>(s.windows.size());
-}
-
 void deliver_input(HWND top_level, const input& in) {
     state& s = the_state();
     std::lock_guard lock(s.mutex);

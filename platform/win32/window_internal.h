@@ -46,11 +46,6 @@ struct input {
     char32_t character = 0;
 };
 void deliver_input(HWND top_level, const input& in);
-// Converts a window's client point into its top-level's client area.
-bool to_top_level(HWND window, int& x, int& y, HWND& top_level);
-void set_modifier_state(bool shift, bool control, bool alt);
-unsigned long x_window_of(HWND window);
-int window_count();
 // Drains the X connection into the owner threads' queues.
 void process_x_events();
 

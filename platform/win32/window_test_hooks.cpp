@@ -8,15 +8,39 @@
 #include "platform/win32/window_api.h"
 #include "platform/win32/window_internal.h"
 #include "platform/win32/window_present.h"
+#include "platform/win32/window_table.h"
 #include "platform/win32/x11_connection.h"
+#include "platform/win32/x11_test_requests.h"
 
 namespace zt1::win32::test {
 
 namespace {
 
+// Converts a window's client point into its top-level's client area.
+bool to_top_level(HWND window, int& x, int& y, HWND& top_level) {
+    table::state& s = table::the_state();
+    std::lock_guard lock(s.mutex);
+    table::window_record* w = table::find(s, window);
+    table::window_record* top = table::top_level_of(s, w);
+    if (w == nullptr || top == nullptr) return false;
+    const POINT a = table::client_origin(s, *w);
+    const POINT b = table::client_origin(s, *top);
+    x += a.x - b.x;
+    y += a.y - b.y;
+    top_level = top->handle;
+    return true;
+}
+
+unsigned long x_window_of(HWND window) {
+    table::state& s = table::the_state();
+    std::lock_guard lock(s.mutex);
+    table::window_record* w = table::find(s, window);
+    return w != nullptr && !w->child ? w->x_window : 0;
+}
+
 void send(HWND window, detail::input in) {
     HWND top = nullptr;
-    if (!detail::to_top_level(window, in.x, in.y, top)) return;
+    if (!to_top_level(window, in.x, in.y, top)) return;
     detail::deliver_input(top, in);
 }
 
@@ -66,10 +90,14 @@ void key_event(HWND window, unsigned virtual_key, char32_t character, bool down)
     send(window, in);
 }
 
-void set_modifiers(bool shift, bool control, bool alt) { detail::set_modifier_state(shift, control, alt); }
+void set_modifiers(bool shift, bool control, bool alt) {
+    table::state& s = table::the_state();
+    std::lock_guard lock(s.mutex);
+    s.shift = shift, s.control = control, s.alt = alt;
+}
 
 void user_close(HWND window) {
-    unsigned long x_window = detail::x_window_of(window);
+    unsigned long x_window = x_window_of(window);
     if (x_window == 0) {
         for (const auto& w : process_windows())
             if (w.handle == window) x_window = w.x_window;
@@ -106,7 +134,7 @@ bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds tim
 
 bool has_display() { return zt1::win32::has_display(); }
 
-unsigned long x11_window(HWND window) { return detail::x_window_of(window); }
+unsigned long x11_window(HWND window) { return x_window_of(window); }
 
 bool read_x11_pixel(HWND window, int x, int y, std::uint32_t& out) {
     detail::present_target target;
@@ -120,7 +148,11 @@ bool read_x11_pixels(HWND window, int x, int y, int width, int height, std::vect
     return x11::read_pixels(target.x_window, target.origin.x + x, target.origin.y + y, width, height, out);
 }
 
-int live_window_count() { return detail::window_count(); }
+int live_window_count() {
+    table::state& s = table::the_state();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(s.windows.size());
+}
 
 std::vector<process_window> process_windows() { return process_windows(static_cast<long>(::getpid())); }
 

@@ -2,7 +2,9 @@
 // The layer's own connection to the X server, opened on first use when
 // DISPLAY is set. Every Xlib call goes through here under one mutex, so the
 // host's threads and its own X use are never disturbed. A program that never
-// shows a window links no_display_connection.cpp in place of it.
+// shows a window links no_display_connection.cpp in place of it; a test
+// program links x11_test_connection.cpp, which adds the requests only tests
+// make (x11_test_requests.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,12 +33,6 @@ void show(unsigned long window, bool visible);
 // Pixels are 0xAARRGGBB words; drawn opaque.
 void put_pixels(unsigned long window, int x, int y, const std::uint32_t* pixels, int width, int height,
                 int stride_pixels);
-bool read_pixel(unsigned long window, int x, int y, std::uint32_t& out);
-// A rectangle of the window as 0xFFRRGGBB words, row by row; false when the
-// server cannot give it (part of it off the screen, say).
-bool read_pixels(unsigned long window, int x, int y, int width, int height, std::vector<std::uint32_t>& out);
-// Sends WM_DELETE_WINDOW through the server, as a window manager does.
-void send_close_request(unsigned long window);
 std::vector<event> poll();
 
 // A top-level window of any layer copy, as the server describes it.
@@ -52,11 +48,6 @@ struct tagged_window {
 };
 // Every tagged top-level window on the screen, in stacking order (bottom first).
 std::vector<tagged_window> tagged_windows();
-// Synthetic input as a window manager or another client sends it.
-void send_button(unsigned long window, int x, int y, unsigned button, bool press);
-void send_motion(unsigned long window, int x, int y, unsigned state);
-// The window's pixels, 0xFFRRGGBB, rows top-down; false when unreadable.
-bool read_image(unsigned long window, int width, int height, std::vector<std::uint32_t>& out);
 bool screen_size(int& width, int& height);
 // From the Xft.dpi resource; false when the server does not say.
 bool resource_dpi(int& dpi);
