@@ -2,6 +2,7 @@
 // each plug-in has one.
 #include "framework/export.h"
 #include "platform/win32/x11_connection.h"
+#include "platform/win32/x11_test_requests.h"
 
 // Opens the module's connection (its error handler goes in with it).
 extern "C" LUMIVEX_EXPORT bool probe_x11_connect() { return zt1::win32::x11::connected(); }
