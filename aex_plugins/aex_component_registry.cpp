@@ -58,16 +58,4 @@ std::shared_ptr<icomponent_v1> aex_component_registry::take_first()
     return std::move(node.mapped());
 }
 
-std::size_t aex_component_registry::size() const
-{
-    std::lock_guard lock(mutex_);
-    return entries_.size();
-}
-
-void aex_component_registry::reseed(std::uint64_t seed)
-{
-    std::lock_guard lock(mutex_);
-    generator_.seed(seed);
-}
-
 }  // namespace zt1

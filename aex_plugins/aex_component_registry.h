@@ -26,12 +26,11 @@ public:
     std::shared_ptr<icomponent_v1> add(std::uint64_t id, std::shared_ptr<icomponent_v1> component);
     // Removes and returns the entry with the smallest id; empty when none.
     std::shared_ptr<icomponent_v1> take_first();
-    std::size_t size() const;
-
-    // Makes the generator draw from `seed` (tests of collisions).
-    void reseed(std::uint64_t seed);
 
 private:
+    // Tests of collisions seed the generator through it; shipped code has none.
+    friend struct aex_component_registry_seeding;
+
     aex_component_registry();
 
     mutable std::mutex mutex_;

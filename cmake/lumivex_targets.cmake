@@ -26,7 +26,7 @@ endfunction()
 
 # lumivex_link_map(<target>): the linker writes which objects and archive
 # members went into the target to the file in its LUMIVEX_LINK_MAP property
-# (no_test_symbols.sh reads it).
+# (test_only_callers.sh reads it).
 function(lumivex_link_map target)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   target_link_options(${target} PRIVATE "-Wl,-Map=${map}")

@@ -1,32 +1,18 @@
 #include "platform/win32/module_resources.h"
 
-#include <map>
-#include <mutex>
 #include <strings.h>
 
 #include "platform/win32/module.h"
+#include "platform/win32/test_switch_seams.h"
 #include "platform/win32/win_error.h"
 
 namespace {
-
-struct extra_tables {
-    std::mutex mutex;
-    std::map<HMODULE, const lumivex_resource_table*> tables;
-};
-
-extra_tables& extras() {
-    static extra_tables e;
-    return e;
-}
 
 const lumivex_resource_table* table_of(HMODULE module) {
     if (module == nullptr || module == zt1::win32::this_module()) {
         return lumivex_module_resources();
     }
-    auto& e = extras();
-    std::lock_guard lock(e.mutex);
-    auto it = e.tables.find(module);
-    return it == e.tables.end() ? nullptr : it->second;
+    return zt1::win32::detail::registered_module_resources(module);
 }
 
 }  // namespace
@@ -69,17 +55,3 @@ DWORD SizeofResource(HMODULE, HRSRC resource) {
 }
 
 BOOL FreeResource(HGLOBAL) { return FALSE; }
-
-namespace zt1::win32 {
-
-void register_module_resources(HMODULE module, const lumivex_resource_table* table) {
-    auto& e = extras();
-    std::lock_guard lock(e.mutex);
-    if (table == nullptr) {
-        e.tables.erase(module);
-    } else {
-        e.tables[module] = table;
-    }
-}
-
-}  // namespace zt1::win32

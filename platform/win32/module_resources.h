@@ -37,6 +37,7 @@ DWORD SizeofResource(HMODULE module, HRSRC resource);
 BOOL FreeResource(HGLOBAL loaded);
 
 namespace zt1::win32 {
-// Serves `table` for `module` (tests that play a second module).
+// Serves `table` for `module` (tests that play a second module; test
+// programs link it, module_resources_test_switches.cpp).
 void register_module_resources(HMODULE module, const lumivex_resource_table* table);
 }  // namespace zt1::win32

@@ -17,4 +17,6 @@ bool record_shell_open(const std::string&) { return false; }
 
 void capture_debug_output(const char*) {}
 
+const lumivex_resource_table* registered_module_resources(HMODULE) { return nullptr; }
+
 }  // namespace zt1::win32::detail

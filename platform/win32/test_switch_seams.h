@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/message_box.h"
+#include "platform/win32/module_resources.h"
 #include "platform/win32/screens.h"
 #include "platform/win32/win_types.h"
 
@@ -35,5 +36,8 @@ bool record_shell_open(const std::string& url);
 
 // Hands a debugger report to the captures that live.
 void capture_debug_output(const char* text);
+
+// The table a test registered for a module other than this one; null when none.
+const lumivex_resource_table* registered_module_resources(HMODULE module);
 
 }  // namespace zt1::win32::detail

@@ -55,15 +55,6 @@ void store_frame(HWND window, presented_frame frame) {
     w->frame = std::move(frame);
 }
 
-bool frame_of(HWND window, presented_frame& out) {
-    state& s = the_state();
-    std::lock_guard lock(s.mutex);
-    window_record* w = find(s, window);
-    if (w == nullptr) return false;
-    out = w->frame;
-    return true;
-}
-
 namespace {
 
 void collect_frames(state& s, const window_record& w, const POINT& top_origin, std::vector<frame_to_show>& out) {

@@ -18,7 +18,6 @@ struct present_target {
 };
 bool find_present_target(HWND window, present_target& out);
 void store_frame(HWND window, presented_frame frame);
-bool frame_of(HWND window, presented_frame& out);
 
 // The last frames of a shown top-level window and its shown children, in
 // drawing order (parent before children, later children on top), with where

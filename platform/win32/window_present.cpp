@@ -47,10 +47,4 @@ void show_last_frames(HWND top_level) {
 
 bool has_display() { return x11::connected(); }
 
-presented_frame last_presented_frame(HWND window) {
-    presented_frame frame;
-    detail::frame_of(window, frame);
-    return frame;
-}
-
 }  // namespace zt1::win32

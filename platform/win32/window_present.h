@@ -25,7 +25,9 @@ struct presented_frame {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The last frame presented to this window (serial 0 when none).
+// The last frame presented to this window (serial 0 when none). Test
+// programs link its definition (presented_frame_query.cpp); shipped code has
+// no use for it.
 presented_frame last_presented_frame(HWND window);
 
 // True when windows are shown on an X server (DISPLAY was set at the layer's

@@ -6,6 +6,19 @@
 
 using namespace zt1;
 
+namespace zt1 {
+
+// Makes the generator draw from `seed`.
+struct aex_component_registry_seeding {
+    static void reseed(aex_component_registry& registry, std::uint64_t seed)
+    {
+        std::lock_guard lock(registry.mutex_);
+        registry.generator_.seed(seed);
+    }
+};
+
+}  // namespace zt1
+
 namespace {
 
 // The registry is the process's own: each test starts and ends with it empty,
@@ -25,14 +38,17 @@ protected:
 
 TEST_F(AexComponentRegistry, ADrawnIdThatIsTakenIsDrawnAgain)
 {
-    registry.reseed(42);
+    aex_component_registry_seeding::reseed(registry, 42);
     auto first = std::make_shared<aex_testing::aex_test_component>();
     const std::uint64_t a = registry.add_new(first);
-    registry.reseed(42);  // the generator would repeat the first id
+    aex_component_registry_seeding::reseed(registry, 42);  // the generator would repeat the first id
     const std::uint64_t b = registry.add_new(std::make_shared<aex_testing::aex_test_component>());
     EXPECT_NE(a, b);
     EXPECT_EQ(registry.find(a), first);
-    EXPECT_EQ(registry.size(), 2u);
+    // Both stored: two entries to take, then none.
+    EXPECT_NE(registry.take_first(), nullptr);
+    EXPECT_NE(registry.take_first(), nullptr);
+    EXPECT_EQ(registry.take_first(), nullptr);
 }
 
 TEST_F(AexComponentRegistry, AnIdTakenKeepsItsComponent)

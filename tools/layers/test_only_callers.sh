@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a shipped binary carries code that only tests use: a function
-# that test code calls and no shipped code does (a test switch's setter, a
+# that test code calls and no other code does (a test switch's setter, a
 # query of state only tests read), or test code linked into the binary.
 #
 # How it decides, from the objects themselves and not from a list of names:
@@ -9,20 +9,23 @@
 #   archive members it pulled); system libraries do not count.
 # - The test code is every object whose source lies under tests/
 #   (compile_commands.json), and the test-only objects and archives given.
-# - A function is called by shipped code when a shipped object, of any of
-#   the binaries, names it. Undefined symbols (nm -u) show
-#   the calls between objects; a call inside the defining object shows as
-#   a relocation of that object's code or data (readelf -r, without the
-#   debug and unwind sections), or, where the compiler inlined every call,
-#   as an inlined instance in that object's debug information.
-# - The tools' and benchmarks' own objects count as callers too: they are
-#   not tests. A call of a complete or a base object constructor (C1, C2)
-#   or destructor (D1, D2) is a call of the one function.
-# - A function that a shipped binary defines (a global function of one of
-#   its shipped objects), that test code names and that no other code calls
-#   fails the check, unless test_only_api.txt keeps it as a layer's API; so
-#   does a binary whose link took in test code.
-# Prints each failure with the binary. Usage:
+#   Every other object of the build (the libraries, the tools, the
+#   benchmarks) is not a test: its calls count.
+# - The functions looked at are the global ones a shipped object of our own
+#   defines, less the copies of the standard library's templates (std::,
+#   __gnu_cxx::) that every object carries.
+# - A function is called when an object other than a test names it
+#   (nm -u), or when its own object does: a relocation of that object's code
+#   or data (readelf -r, less the debug and unwind sections), or a call site
+#   or an inlined instance in its debug information (a call the assembler
+#   resolved itself, or one the compiler inlined, leaves no relocation). The variants of one constructor or destructor (complete,
+#   base, deleting: C1/C2, D0/D1/D2) and the thunks of a virtual function are
+#   one function.
+# - A function that test code names and nothing else calls fails the check,
+#   unless test_only_api.txt keeps it as a layer's interface; so does a
+#   binary whose link took in test code.
+# Prints each failure with the binary. One nm and one readelf per file, so
+# the whole check takes seconds. Usage:
 #   test_only_callers.sh <build folder> <source folder> <test-only object or archive>... -- <binary> <link map>...
 set -euo pipefail
 export LC_ALL=C
@@ -41,13 +44,43 @@ done
 shift
 [ $(($# % 2)) -eq 0 ] && [ $# -gt 0 ] || { echo "$0: a link map for each binary" >&2; exit 2; }
 
-# The complete and base object constructors and destructors (C1/C2, D1/D2)
-# are one function to the caller: a call to either is a call.
-same_function() { sed -E 's/C1(E|I|B)/C2\1/g; s/D1(E|I|B)/D2\1/g'; }
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
+
+# One key per function: the constructor and destructor variants and the
+# thunks of a virtual function name the function they stand for.
+keyed='
+    function key(name) {
+        sub(/^_ZTh[n]?[0-9]+_/, "_Z", name)
+        sub(/^_ZTv[n]?[0-9]+_[n]?[0-9]+_/, "_Z", name)
+        gsub(/C[1-5]E/, "C_E", name); gsub(/C[1-5]I/, "C_I", name); gsub(/C[1-5]B/, "C_B", name)
+        gsub(/D[0-5]E/, "D_E", name); gsub(/D[0-5]I/, "D_I", name); gsub(/D[0-5]B/, "D_B", name)
+        return name
+    }
+    # The standard library template copies, in any object that uses them.
+    function ours(name) { return name !~ /^_Z(N[KVrRO]*)?(S[tabsiod]|9__gnu_cxx)/ }'
+
+# The test code and the rest: objects of sources under tests/ and the
+# test-only ones given, and every other object of the build.
+compile_db=$build/compile_commands.json
+[ -f "$compile_db" ] || { echo "$compile_db: missing (CMAKE_EXPORT_COMPILE_COMMANDS)"; exit 1; }
+printf '%s\n' "${extra_tests[@]}" >"$work/extra_tests"
+awk -v tests="$source/tests/" -v build="$build" '
+    NR == FNR { extra[$0] = 1; next }
+    # Each entry names the object after -o in its command, then its source.
+    /^[[:space:]]*"command":/ { out = $0; sub(/.* -o /, "", out); sub(/ .*/, "", out) }
+    /^[[:space:]]*"file":/ {
+        file = $0; sub(/^[^:]*:[[:space:]]*"/, "", file); sub(/",?[[:space:]]*$/, "", file)
+        out = out ~ /^\// ? out : build "/" out
+        print (index(file, tests) == 1 || (out in extra) ? "test " : "other ") out
+    }' "$work/extra_tests" "$compile_db" >"$work/objects"
+{ awk '$1 == "test" { print $2 }' "$work/objects"; cat "$work/extra_tests"; } | sort -u >"$work/test_objects"
+# Only what was built: with no test code at all the check would pass unseen.
+existing() { while IFS= read -r file; do if [ -f "$file" ]; then echo "$file"; fi; done; }
+existing <"$work/test_objects" >"$work/test_built"
+[ -s "$work/test_built" ] || { echo "no test code built under $build"; exit 1; }
+awk '$1 == "other" { print $2 }' "$work/objects" | existing >"$work/other_built"
 
 # Paths in a link map are relative to where the link ran: the build folder
 # (Ninja) or the map's own folder.
@@ -59,32 +92,13 @@ resolve() {
     esac
 }
 
-# The test code: objects of sources under tests/, and the test-only ones given.
-compile_db=$build/compile_commands.json
-[ -f "$compile_db" ] || { echo "$compile_db: missing (CMAKE_EXPORT_COMPILE_COMMANDS)"; exit 1; }
-awk -v tests="$source/tests/" -v build="$build" '
-    # Each entry names the object after -o in its command, then its source.
-    /^[[:space:]]*"command":/ { out = $0; sub(/.* -o /, "", out); sub(/ .*/, "", out) }
-    /^[[:space:]]*"file":/ {
-        file = $0; sub(/^[^:]*:[[:space:]]*"/, "", file); sub(/",?[[:space:]]*$/, "", file)
-        print (index(file, tests) == 1 ? "test " : "other ") (out ~ /^\// ? out : build "/" out)
-    }' "$compile_db" >"$work/objects"
-awk '$1 == "test" { print $2 }' "$work/objects" >"$work/test_objects"
-printf '%s\n' "${extra_tests[@]}" >>"$work/test_objects"
-# Only what was built: with no test code at all the check would pass unseen.
-while IFS= read -r object; do if [ -f "$object" ]; then echo "$object"; fi; done <"$work/test_objects" >"$work/test_built"
-[ -s "$work/test_built" ] || { echo "no test code built under $build"; exit 1; }
-# Names the test code calls (nm fails on an object without symbols: skipped).
-{ xargs nm -P -u <"$work/test_built" 2>/dev/null || true; } | awk '$2 == "U" || $2 == "w" { print $1 }' | same_function | sort -u >"$work/test_calls"
-
-# The shipped inputs of each binary, as nm -A -P names them: file or
-# archive[member].
+# The inputs of each binary, as nm -A names them: file, or archive[member].
 binaries=()
 while [ $# -gt 0 ]; do
     binary=$1 map=$2
     shift 2
     binaries+=("$binary")
-    if ! nm "$binary" >/dev/null 2>&1 || [ -z "$(nm "$binary" 2>/dev/null | head -1)" ]; then
+    if [ -z "$(nm "$binary" 2>/dev/null | head -1)" ]; then
         # A stripped binary would pass unseen.
         echo "$binary: no symbols to check"
         status=1
@@ -93,121 +107,133 @@ while [ $# -gt 0 ]; do
     [ -f "$map" ] || { echo "$binary: no link map $map"; status=1; continue; }
     map_dir=$(cd "$(dirname "$map")" && pwd)
     inputs=$work/inputs.${#binaries[@]}
-    {
-        # Archive members pulled in: "archive(member)" first on a line.
-        awk '/^Archive member included/ { on = 1; next } /^(Discarded|Allocating|Memory|Linker)/ { on = 0 }
-             on && /^[^ \t]/ && $1 ~ /\(.*\)$/ { print $1 }' "$map" | while IFS= read -r line; do
-            archive=${line%%(*}
-            member=${line#*(}
-            echo "$(resolve "$archive" "$map_dir")[${member%)}]"
-        done
-        awk '$1 == "LOAD" && $2 ~ /\.o(bj)?$/ { print $2 }' "$map" | while IFS= read -r object; do
-            resolve "$object" "$map_dir"
-        done
-    } | sort -u >"$inputs.linked"
-    # Test code linked in.
-    while IFS= read -r input; do
-        file=${input%%\[*}
-        if grep -qxF -e "$input" -e "$file" "$work/test_objects"; then
-            echo "$binary: links test code $input"
-            status=1
-        fi
-    done <"$inputs.linked"
-    awk -v build="$build/" 'index($0, build) == 1' "$inputs.linked" >"$inputs"
+    # Archive members as the map names them, archive(member), wherever they
+    # stand (pulled by a reference or whole), and the objects and libraries
+    # it loaded.
+    awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^[^()]+\.a\([^()]+\)$/) print "member", $i }
+         $1 == "LOAD" { print "load", $2 }' "$map" | sort -u >"$inputs.map"
+    # Each archive or file once: its path from the build folder.
+    awk '{ path = $2; sub(/\(.*/, "", path); print path }' "$inputs.map" | sort -u | while IFS= read -r path; do
+        echo "$path $(resolve "$path" "$map_dir")"
+    done >"$inputs.paths"
+    awk 'NR == FNR { where[$1] = $2; next }
+         {
+             path = $2; member = ""
+             if ($1 == "member") { member = path; sub(/^[^(]*\(/, "", member); sub(/\)$/, "", member); sub(/\(.*/, "", path) }
+             print where[path] (member == "" ? "" : "[" member "]")
+         }' "$inputs.paths" "$inputs.map" | sort -u >"$inputs.linked"
+    # Test code linked in: one of its objects, or a test-only archive or library.
+    awk -v binary="$binary" 'NR == FNR { test[$0] = 1; next }
+        { file = $0; sub(/\[.*/, "", file) }
+        ($0 in test) || (file in test) { print binary ": links test code " $0; found = 1 }
+        END { exit found ? 1 : 0 }' "$work/test_objects" "$inputs.linked" || status=1
+    # Our own objects and archive members (a loaded archive stands for its members).
+    awk -v build="$build/" 'index($0, build) == 1 && !/\.(a|so[.0-9]*)$/' "$inputs.linked" >"$inputs"
     cat "$inputs" >>"$work/inputs_all"
-    cut -d'[' -f1 "$inputs" >>"$work/shipped_files"
 done
-touch "$work/inputs_all" "$work/shipped_files"
-[ -s "$work/shipped_files" ] || exit 1
-sort -u -o "$work/shipped_files" "$work/shipped_files"
-
-# Every shipped input's defined global functions and undefined names, once
-# per file or archive.
-{ xargs nm -A -P --defined-only <"$work/shipped_files" 2>/dev/null || true; } |
-    awk '$3 == "T" || $3 == "W" { sub(/:$/, "", $1); print $1, $2 }' | sort -u >"$work/defined_all"
-# The same with each name as the calls name it: input, name, key.
-paste -d' ' "$work/defined_all" <(cut -d' ' -f2 "$work/defined_all" | same_function) >"$work/defined_keyed"
-{ xargs nm -A -P -u <"$work/shipped_files" 2>/dev/null || true; } | awk '{ sub(/:$/, "", $1); print $1, $2 }' | same_function |
-    sort -u >"$work/undefined_all"
+touch "$work/inputs_all"
+[ -s "$work/inputs_all" ] || exit 1
 sort -u -o "$work/inputs_all" "$work/inputs_all"
-# Names called between the shipped objects of any binary, and by the tools
-# and benchmarks (their own code, not tests).
-awk 'NR == FNR { shipped[$0] = 1; next } ($1 in shipped) { print $2 }' "$work/inputs_all" "$work/undefined_all" \
-    >"$work/shipped_calls"
-awk 'NR == FNR { test[$0] = 1; next } $1 == "other" && !($2 in test) { print $2 }' "$work/test_objects" \
-    "$work/objects" | while IFS= read -r object; do if [ -f "$object" ]; then echo "$object"; fi; done |
-    { xargs -r nm -P -u 2>/dev/null || true; } | awk '$2 == "U" || $2 == "w" { print $1 }' | same_function >>"$work/shipped_calls"
-sort -u -o "$work/shipped_calls" "$work/shipped_calls"
+sed 's/\[.*//' "$work/inputs_all" | sort -u >"$work/shipped_files"
 
-# The object (or archive member) for readelf: members are taken out of their archive.
-object_file() {
-    local input=$1 archive member
-    case $input in
-    *\[*\])
-        archive=${input%%\[*}
-        member=${input#*\[}
-        member=${member%\]}
-        local out
-        out="$work/member.$(echo "$input" | md5sum | cut -c1-12).o"
-        [ -f "$out" ] || ar p "$archive" "$member" >"$out"
-        echo "$out"
-        ;;
-    *) echo "$input" ;;
-    esac
-}
+# nm -A -P of a list of files: input name, symbol, type, as the inputs lists
+# name them (an archive's members as archive[member]).
+symbols() { { xargs -r nm -A -P "$@" 2>/dev/null || true; } | awk '{ sub(/:$/, "", $1); print $1, $2, $3 }'; }
 
-# True when the object calls the function itself: a relocation of its code
-# or data, or an inlined instance in its debug information.
-called_inside() {
-    local object=$1 symbol=$2
-    if readelf -rW "$object" | awk -v symbol="$symbol" '
-        /^Relocation section/ { skip = ($3 ~ /debug|eh_frame/) }
-        !skip && NF >= 5 && $5 == symbol { found = 1 }
-        END { exit found ? 0 : 1 }'; then
-        return 0
-    fi
-    readelf --debug-dump=info "$object" 2>/dev/null | awk -v symbol="$symbol" '
+# The functions the shipped inputs define (input, symbol, key), only our own.
+symbols --defined-only <"$work/shipped_files" |
+    awk "$keyed"' NR == FNR { shipped[$0] = 1; next }
+        ($1 in shipped) && ($3 == "T" || $3 == "W" || $3 == "i") && ours($2) { print $1, $2, key($2) }' \
+        "$work/inputs_all" - | sort -u >"$work/defined"
+# Names the test code calls, and names every other object calls: the
+# shipped inputs (of any binary) and the build's other objects.
+symbols -u <"$work/test_built" | awk "$keyed"' { print key($2) }' | sort -u >"$work/test_calls"
+{
+    symbols -u <"$work/shipped_files" | awk 'NR == FNR { shipped[$0] = 1; next } ($1 in shipped)' "$work/inputs_all" -
+    symbols -u <"$work/other_built"
+} | awk "$keyed"' { print key($2) }' | sort -u >"$work/other_calls"
+
+# Candidates: defined in shipped code, named by a test and by nothing else.
+awk 'FILENAME == ARGV[1] { test[$0] = 1; next } FILENAME == ARGV[2] { other[$0] = 1; next }
+     ($3 in test) && !($3 in other) && !seen[$1 " " $3]++' "$work/test_calls" "$work/other_calls" "$work/defined" >"$work/candidates"
+
+# Calls inside the defining object: relocations (less debug and unwind
+# sections) and inlined instances. One readelf per file; an archive's
+# members show as "File: archive(member)".
+inside_calls() {
+    local files=() input archive member out
+    # Only the members that define a candidate, each on its own (an
+    # archive's member names need not be unique).
+    while IFS= read -r input; do
+        case $input in
+        *\[*\])
+            archive=${input%%\[*}
+            member=${input#*\[}
+            member=${member%\]}
+            out=$work/members/$(echo "$input" | md5sum | cut -c1-12).o
+            mkdir -p "$work/members"
+            ar p "$archive" "$member" >"$out"
+            echo "$out $input" >>"$work/member_names"
+            files+=("$out")
+            ;;
+        *) files+=("$input") ;;
+        esac
+    done < <(cut -d' ' -f1 "$work/candidates" | sort -u)
+    [ ${#files[@]} -gt 0 ] || return 0
+    # With more than one file readelf heads each with its name.
+    files+=(/dev/null)
+    touch "$work/member_names"
+    readelf -rW "${files[@]}" 2>/dev/null | awk "$keyed"'
+        FILENAME == ARGV[1] { wanted[$3] = 1; next }
+        FILENAME == ARGV[2] { name[$1] = $2; next }
+        /^File: / { input = ($2 in name) ? name[$2] : $2; next }
+        /^Relocation section/ { skip = ($3 ~ /debug|eh_frame/); next }
+        !skip && NF >= 5 && (key($5) in wanted) { print input, key($5) }' "$work/candidates" "$work/member_names" - || true
+    readelf --debug-dump=info "${files[@]}" 2>/dev/null | awk "$keyed"'
         function offset(text) { gsub(/[<>:]|0x/, "", text); sub(/^0+/, "", text); return text }
+        function flush() {
+            for (d in inlined) {
+                origin = d
+                if (!(origin in named) && (origin in specification)) origin = specification[origin]
+                if (origin in named) print input, named[origin]
+            }
+            split("", named); split("", specification); split("", inlined)
+        }
+        FILENAME == ARGV[1] { wanted[$3] = 1; next }
+        FILENAME == ARGV[2] { name[$1] = $2; next }
+        /^File: / { flush(); input = ($2 in name) ? name[$2] : $2; next }
         /^ *<[0-9]+><[0-9a-f]+>:/ {
             split($1, parts, "><"); die = offset(parts[2]); tag = $NF; gsub(/[()]/, "", tag); next
         }
-        /DW_AT_linkage_name/ && $NF == symbol { named[die] = 1 }
+        /DW_AT_linkage_name/ && (key($NF) in wanted) { named[die] = key($NF) }
         /DW_AT_specification/ { specification[die] = offset($NF) }
         /DW_AT_abstract_origin/ && tag == "DW_TAG_inlined_subroutine" { inlined[offset($NF)] = 1 }
-        END {
-            for (d in inlined) if ((d in named) || ((d in specification) && (specification[d] in named))) exit 0
-            exit 1
-        }'
+        /DW_AT_call_origin/ && (tag == "DW_TAG_call_site" || tag == "DW_TAG_GNU_call_site") { inlined[offset($NF)] = 1 }
+        END { flush() }' "$work/candidates" "$work/member_names" - || true
 }
+inside_calls | sort -u >"$work/inside"
 
-# Library functions kept though no shipped code calls them yet (one a line,
-# as c++filt names them): the layers' own API, not a test switch.
-grep -v -e '^#' -e '^$' "$(dirname "$0")/test_only_api.txt" >"$work/kept_api" || true
+# Functions kept though no shipped code calls them: a name as c++filt gives
+# it, then " # " and why.
+grep -v -e '^#' -e '^$' "$(dirname "$0")/test_only_api.txt" | sed 's/ # .*//' >"$work/kept_api" || true
 
-# Per binary: its shipped functions that test code calls and no shipped code does.
+# What is left, per binary.
+awk 'NR == FNR { inside[$1 " " $2] = 1; next } !(($1 " " $3) in inside) { print $1, $2 }' \
+    "$work/inside" "$work/candidates" >"$work/test_only"
+paste -d' ' "$work/test_only" <(cut -d' ' -f2 "$work/test_only" | c++filt) >"$work/test_only_named"
 index=0
 for binary in "${binaries[@]}"; do
     index=$((index + 1))
-    inputs=$work/inputs.$index
-    [ -f "$inputs" ] || continue
-    awk 'NR == FNR { shipped[$0] = 1; next } ($1 in shipped)' "$inputs" "$work/defined_keyed" |
-        sort -k3,3 >"$work/defined"
-    join -1 3 -2 1 -o 1.1,1.2,1.3 "$work/defined" "$work/test_calls" |
-        awk 'NR == FNR { called[$0] = 1; next } !($3 in called) { print $1, $2 }' "$work/shipped_calls" - |
-        sort -u >"$work/candidates"
-    while read -r input symbol; do
-        # The first binary to look decides; the others reuse the answer.
-        key=$(echo "$input $symbol" | md5sum | cut -c1-12)
-        if [ ! -f "$work/verdict.$key" ]; then
-            if called_inside "$(object_file "$input")" "$symbol"; then echo inside; else echo test; fi \
-                >"$work/verdict.$key"
-        fi
-        [ "$(cat "$work/verdict.$key")" = test ] || continue
-        name=$(echo "$symbol" | c++filt)
-        grep -qxF -e "$name" "$work/kept_api" && continue
-        echo "$binary: $name only test code calls it (${input#"$build"/})"
-        status=1
-    done <"$work/candidates"
+    [ -f "$work/inputs.$index" ] || continue
+    awk -v binary="$binary" -v build="$build/" '
+        FILENAME == ARGV[1] { kept[$0] = 1; next }
+        FILENAME == ARGV[2] { mine[$0] = 1; next }
+        ($1 in mine) {
+            input = $1; name = $0; sub(/^[^ ]+ [^ ]+ /, "", name)
+            if (name in kept) next
+            print binary ": " name " only test code calls it (" substr(input, length(build) + 1) ")"; found = 1
+        }
+        END { exit found ? 1 : 0 }' "$work/kept_api" "$work/inputs.$index" "$work/test_only_named" || status=1
 done
-[ $status -eq 0 ] && echo "test code: none in ${#binaries[@]} shipped binaries"
+[ $status -eq 0 ] && echo "test-only code: none in ${#binaries[@]} shipped binaries"
 exit $status
