@@ -194,10 +194,10 @@ inside_calls() {
         function flush() {
             for (d in inlined) {
                 origin = d
-                if (!(origin in named) && (origin in specification)) origin = specification[origin]
+                if (!(origin in named) && (origin in declaration_of)) origin = declaration_of[origin]
                 if (origin in named) print input, named[origin]
             }
-            split("", named); split("", specification); split("", inlined)
+            split("", named); split("", declaration_of); split("", inlined)
         }
         FILENAME == ARGV[1] { wanted[$3] = 1; next }
         FILENAME == ARGV[2] { name[$1] = $2; next }
@@ -206,7 +206,7 @@ inside_calls() {
             split($1, parts, "><"); die = offset(parts[2]); tag = $NF; gsub(/[()]/, "", tag); next
         }
         /DW_AT_linkage_name/ && (key($NF) in wanted) { named[die] = key($NF) }
-        /DW_AT_specification/ { specification[die] = offset($NF) }
+        /DW_AT_specification/ { declaration_of[die] = offset($NF) }
         /DW_AT_abstract_origin/ && tag == "DW_TAG_inlined_subroutine" { inlined[offset($NF)] = 1 }
         /DW_AT_call_origin/ && (tag == "DW_TAG_call_site" || tag == "DW_TAG_GNU_call_site") { inlined[offset($NF)] = 1 }
         END { flush() }' "$work/candidates" "$work/member_names" - || true
