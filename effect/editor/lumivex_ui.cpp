@@ -62,6 +62,7 @@ void lumivex_ui::forget_views()
     progress_bar = nullptr;
     updated_label = nullptr;
     toolbar = nullptr;
+    unshown_while_edited.clear();
 }
 
 void lumivex_ui::set_preview_image(const image& frame_image)
@@ -120,29 +121,45 @@ void lumivex_ui::show_parameter(const std::shared_ptr<iparameter_v1>& parameter,
 {
     cview_v1::show_parameter(parameter, value, from_host);
     if (!frame || !parameter) return;
-    const auto id = static_cast<std::int32_t>(parameter->get_id().value());
-    if (value.kind == parameter_kind_continuous && std::dynamic_pointer_cast<cparameter_continuous_v1>(parameter)) {
-        const float normalized = continuous_normalized(value);
-        for (CZTRoundedGreySlider* slider : sliders) {
-            if (slider->isEditing() || slider->getTag() != id) continue;
-            if (slider->getValueNormalized() != normalized) {
-                slider->setValueNormalized(normalized);
-                slider->invalid();
-            }
-            return;
-        }
-        if (color_wheel && !color_wheel->isEditing()) {
-            if (color_wheel->getAngleTag() == id) {
-                color_wheel->setAngle(value.value.f);
-                return;
-            }
-            if (color_wheel->getStrengthTag() == id) {
-                color_wheel->setStrength(value.value.f);
-                return;
-            }
-        }
-    }
+    if (value.kind == parameter_kind_continuous && std::dynamic_pointer_cast<cparameter_continuous_v1>(parameter) &&
+        move_control(static_cast<std::int32_t>(parameter->get_id().value()), value))
+        return;
     if (from_host) frame->invalid();
+}
+
+bool lumivex_ui::move_control(std::int32_t id, const parameter_descriptor& value)
+{
+    for (CZTRoundedGreySlider* slider : sliders) {
+        if (slider->getTag() != id) continue;
+        if (slider->isEditing()) {
+            unshown_while_edited.insert(id);
+            return false;
+        }
+        const float normalized = continuous_normalized(value);
+        if (slider->getValueNormalized() != normalized) {
+            slider->setValueNormalized(normalized);
+            slider->invalid();
+        }
+        return true;
+    }
+    if (!color_wheel || (color_wheel->getAngleTag() != id && color_wheel->getStrengthTag() != id)) return false;
+    if (color_wheel->isEditing()) {
+        unshown_while_edited.insert(id);
+        return false;
+    }
+    if (color_wheel->getAngleTag() == id)
+        color_wheel->setAngle(value.value.f);
+    else
+        color_wheel->setStrength(value.value.f);
+    return true;
+}
+
+void lumivex_ui::show_unshown(std::int32_t id)
+{
+    if (unshown_while_edited.erase(id) == 0) return;
+    const auto owner = component.lock();
+    if (!owner) return;
+    if (const auto p = continuous(owner, id)) move_control(id, p->get_descriptor());
 }
 
 void lumivex_ui::apply_wheel_value(float angle, float strength, std::int32_t angle_tag, std::int32_t strength_tag)
@@ -168,11 +185,15 @@ void lumivex_ui::valueChanged(CControl* control)
                             color_wheel->getStrengthTag() == pad->getStrengthTag())) {
             apply_wheel_value(color_wheel->getAngle(), color_wheel->getStrength(), color_wheel->getAngleTag(),
                               color_wheel->getStrengthTag());
+            // The user's value is now the last change: the wheel shows it.
+            unshown_while_edited.erase(color_wheel->getAngleTag());
+            unshown_while_edited.erase(color_wheel->getStrengthTag());
         }
         return;
     }
     if (dynamic_cast<CHorizontalSlider*>(control)) {
         apply_slider_value(control->getTag(), control->getValueNormalized());
+        unshown_while_edited.erase(control->getTag());
         return;
     }
     if (theme_menu && control == theme_menu) {
@@ -210,6 +231,13 @@ void lumivex_ui::controlEndEdit(CControl* control)
             owner->record_history_step(false);
     }
     cview_v1::controlEndEdit(control);
+    // A change that came while the control was held shows now.
+    if (control && control == color_wheel) {
+        show_unshown(color_wheel->getAngleTag());
+        show_unshown(color_wheel->getStrengthTag());
+    } else if (dynamic_cast<CZTRoundedGreySlider*>(control)) {
+        show_unshown(control->getTag());
+    }
 }
 
 }  // namespace zt1

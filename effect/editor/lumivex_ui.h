@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,12 @@ private:
                          std::int32_t strength_id, const std::string& tooltip);
     void add_slider_row(VSTGUI::CViewContainer* container, const VSTGUI::CRect& wheel, double y_offset,
                         VSTGUI::CBitmap* handle, const std::string& name, const std::string& tooltip);
+    // Moves the slider or the wheel that shows the parameter, unless that is
+    // being edited: then the change waits for the edit's end. False when
+    // no control was moved.
+    bool move_control(std::int32_t id, const parameter_descriptor& value);
+    // At an edit's end: the parameter's value, if a change of it waited.
+    void show_unshown(std::int32_t id);
     void apply_wheel_value(float angle, float strength, std::int32_t angle_tag, std::int32_t strength_tag);
     void apply_slider_value(std::int32_t tag, float value);
     void import_theme();
@@ -126,6 +133,8 @@ private:
     CZTProgressBar* progress_bar = nullptr;
     VSTGUI::CTextLabel* updated_label = nullptr;
     VSTGUI::SharedPointer<VSTGUI::CBitmap> wheel_bitmap;
+    // Parameters changed while their control was edited, and not by it.
+    std::set<std::int32_t> unshown_while_edited;
     std::atomic<bool> update_display_pending{false};
     std::atomic<bool> update_list_pending{false};
     // The toolbar the frame holds, registered as a parameter listener.
