@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <latch>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -304,6 +305,24 @@ TEST_P(EditorThreads, AHostThreadSetsValuesWhileTheEditorClosesAndIsDropped)
     EXPECT_NEAR(shown(lumivex::hue_name), 10, 0.01);
 }
 
+// A change a host thread left for the next idle, and the editor closed
+// before that idle: when the same view opens again it shows every value at
+// its opening, and its idles tell the listeners of no change.
+TEST_P(EditorThreads, AChangeKeptBeforeTheEditorClosesIsNotHeardWhenItOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(open_editor());
+    auto hue = parameter(lumivex::hue_name);
+    ASSERT_NE(hue, nullptr);
+    std::thread([&] { hue->set_value(30, true); }).join();
+    ui->close();
+    editor_window = make_editor_window();
+    ASSERT_TRUE(ui->open(editor_window));
+    EXPECT_NEAR(shown(lumivex::hue_name), 30, 0.01) << "shown at the opening";
+    heard_changes heard(*ui);
+    for (int round = 0; round < 3; ++round) ASSERT_TRUE(ui->idle());
+    EXPECT_EQ(heard.names, std::vector<std::string>()) << "a change kept before the close was told again";
+}
+
 // The editor's own edit comes between a host thread's change of the same
 // parameter and that change reaching the view: the host thread is held in
 // any read of the value it set, where the view would read it to keep it.
@@ -331,6 +350,75 @@ TEST_P(EditorThreads, AnEditThatOvertakesAHostThreadsChangeStaysShown)
     EXPECT_NEAR(shown(lumivex::hue_name), 90, 0.01) << "after the next idle";
     ASSERT_FALSE(heard.values.empty());
     EXPECT_EQ(heard.values.back(), 90);
+}
+
+// The user holds a control still while a host thread changes its parameter:
+// the change waits while the control is held and shows when it is let go.
+// Where the user moves the control after that change, the user's value is
+// the last change and stays.
+struct held_control_row {
+    const char* control;
+    const char* name;
+    // From the press, in points: where the user holds the control, and where
+    // the user moves it after the host's change (or nowhere).
+    VSTGUI::CPoint hold;
+    std::optional<VSTGUI::CPoint> then;
+};
+const held_control_row held_rows[] = {
+    {"Hue slider held", lumivex::hue_name, {20, 0}, std::nullopt},
+    {"Hue slider moved after the change", lumivex::hue_name, {20, 0}, VSTGUI::CPoint{60, 0}},
+    {"wheel held", lumivex::angle_name, {0, 60}, std::nullopt},
+    {"wheel moved after the change", lumivex::angle_name, {0, 60}, VSTGUI::CPoint{60, 60}},
+};
+
+TEST_P(EditorThreads, AHostThreadsChangeToAHeldControlShowsWhenItIsLetGo)
+{
+    constexpr float host_value = 150;
+    for (const held_control_row& row : held_rows) {
+        SCOPED_TRACE(row.control);
+        ASSERT_NO_FATAL_FAILURE(open_editor());
+        const bool slider = std::string(row.name) == lumivex::hue_name;
+        VSTGUI::CPoint press_at;
+        if (slider) {
+            scroll_side_panel_down();
+            CZTRoundedGreySlider* hue = ui->get_sliders()[0];
+            press_at = in_frame(hue, hue->calculateHandleRect(hue->getValueNormalized()).getCenter());
+        } else {
+            press_at = centre_of(ui->get_color_wheel());
+        }
+        const auto at = [&](VSTGUI::CPoint offset) {
+            return VSTGUI::CPoint(press_at.x + offset.x, press_at.y + offset.y);
+        };
+        move_to(press_at);
+        press(press_at);
+        move_to(at(row.hold));
+        idle_for(std::chrono::milliseconds(30));
+        const float held = shown(row.name);
+        ASSERT_GT(std::fabs(held - host_value), 5);
+
+        auto changed = parameter(row.name);
+        std::thread([&] { changed->set_value(host_value, true); }).join();
+        idle_for(std::chrono::milliseconds(30));
+        EXPECT_EQ(shown(row.name), held) << "moved while held";
+        VSTGUI::CPoint let_go = at(row.hold);
+        if (row.then) {
+            let_go = at(*row.then);
+            move_to(let_go);
+            idle_for(std::chrono::milliseconds(30));
+        }
+        release(let_go);
+        idle_for(std::chrono::milliseconds(30));
+
+        if (row.then) {
+            EXPECT_GT(std::fabs(value_of(row.name) - host_value), 5) << "the user's move came last";
+        } else {
+            EXPECT_EQ(value_of(row.name), host_value);
+        }
+        EXPECT_NEAR(shown(row.name), value_of(row.name), 0.5) << "the control shows what its parameter holds";
+        ui->close();
+        ui.reset();
+        editor_window.reset();
+    }
 }
 
 // A host thread asks whether the editor is open (as a state load and a render
