@@ -1,5 +1,8 @@
 #include "tests/support/holding_view.h"
 
+#include <chrono>
+#include <thread>
+
 #include "framework/image.h"
 #include "framework/object_id.h"
 #include "framework/window.h"
@@ -16,6 +19,8 @@ constexpr int most_rounds = 20000;
 
 void pass_tally::count(const host_event& event)
 {
+    if (event.type == event_render_setup && slow_next_setup.exchange(false))
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     if (event.type != event_render) return;
     const auto source = event.first.lock();
     const std::size_t width = source ? source->width : 0;

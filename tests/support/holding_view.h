@@ -26,6 +26,9 @@ struct pass_tally {
     std::atomic<int> shown{0};
     std::atomic<int> full{0};
     std::atomic<std::size_t> first_width{0};
+    // Makes the next render set-up take over two preview budgets: an OpenFX
+    // editor then gives a drag's passes a smaller size than its full ones.
+    std::atomic<bool> slow_next_setup{false};
     void count(const host_event& event);
 };
 

@@ -33,9 +33,10 @@ std::shared_ptr<iview_v1> test_component::create_view()
         view = std::make_shared<refusing_view>();
     else if (auto throwing = throwing_view::for_switch(value, weak_from_this()))
         view = throwing;
-    else if (value == holding_view_switch)
+    else if (value == holding_view_switch) {
         view = std::make_shared<holding_view>(weak_from_this(), passes);
-    else
+        passes.slow_next_setup = true;
+    } else
         view = std::make_shared<fake_view>();
     return view;
 }
