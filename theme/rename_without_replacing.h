@@ -8,11 +8,15 @@
 namespace zt1 {
 
 // renameat2 with RENAME_NOREPLACE; where the file system refuses the flag
-// (EINVAL, ENOSYS), link_without_replacing. 0, or the errno of the failure:
-// EEXIST when `to` was taken. On failure `from` stays where it was.
+// (EINVAL, ENOSYS), link_without_replacing; where it has no hard links either
+// (EPERM, EOPNOTSUPP, ENOSYS), the name checked free and then renamed, the
+// one form there that a file taking the name in between is not safe from.
+// 0, or the errno of the failure: EEXIST when `to` was taken. On failure
+// `from` stays where it was.
 int rename_without_replacing(const std::string& from, const std::string& to);
 
-// A hard link at `to`, then `from` unlinked. Same answers.
+// A hard link at `to`, then `from` unlinked. Same answers; should the unlink
+// fail, the link goes again and its errno is the answer.
 int link_without_replacing(const std::string& from, const std::string& to);
 
 }  // namespace zt1

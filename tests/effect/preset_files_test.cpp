@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <signal.h>
@@ -13,6 +14,7 @@
 
 #include "tests/effect/preset_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/refused_file_moves.h"
 #include "theme/replace_file.h"
 
 using namespace zt1;
@@ -141,6 +143,53 @@ TEST_F(preset_test, AFileThatTakesTheNameAfterTheCheckIsNotReplaced)
     EXPECT_EQ(presets.save_preset("look", true), preset_manager::save_written);
     EXPECT_NE(read_text(file_of("look")).find("\"plugin_name\""), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
+}
+
+// A save without overwrite on file systems that lack the safe moves: it
+// still saves, never replaces a file that took the name after the check,
+// and leaves no temporary file; a move it cannot finish is a failed save.
+TEST_F(preset_test, SavingANewNameWhereTheFileSystemRefusesTheSafeMoves)
+{
+    using links = refused_file_moves::links;
+    const std::string theirs = "{\"theirs\":1}";
+    const struct {
+        const char* file_system;
+        std::optional<links> refused;
+        bool taken_meanwhile;
+        int result;
+    } cases[] = {
+        {"with both safe moves", std::nullopt, false, preset_manager::save_written},
+        {"with both safe moves", std::nullopt, true, preset_manager::save_exists},
+        {"without RENAME_NOREPLACE", links::work, false, preset_manager::save_written},
+        {"without RENAME_NOREPLACE", links::work, true, preset_manager::save_exists},
+        {"without RENAME_NOREPLACE and hard links", links::refused, false, preset_manager::save_written},
+        {"without RENAME_NOREPLACE and hard links", links::refused, true, preset_manager::save_exists},
+        {"where the unlink after the link fails", links::unlink_after_fails, false, preset_manager::save_not_written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file_system) + (c.taken_meanwhile ? ", the name taken meanwhile" : ""));
+        fs::remove(file_of("look"));
+        rig.component->on_get_lut = [&] {
+            if (c.taken_meanwhile) write_text(file_of("look"), theirs);
+        };
+        std::optional<refused_file_moves> refused;
+        if (c.refused) refused.emplace(*c.refused);
+        EXPECT_EQ(presets.save_preset("look", false), c.result);
+        refused.reset();
+
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(folder())) files.push_back(e.path().filename().string());
+        if (c.result == preset_manager::save_not_written) {
+            EXPECT_TRUE(files.empty()) << "a temporary file or a half-made save is left";
+            continue;
+        }
+        EXPECT_EQ(files, std::vector<std::string>{"look.json"}) << "no temporary file";
+        if (c.taken_meanwhile) {
+            EXPECT_EQ(read_text(file_of("look")), theirs);
+        } else {
+            EXPECT_NE(read_text(file_of("look")).find("\"plugin_name\""), std::string::npos);
+        }
+    }
 }
 
 TEST_F(preset_test, ListingCutsAtTheFirstJsonAndSkipsOtherFiles)
