@@ -3,8 +3,8 @@
 // the edited picture.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "tests/hosts/dialogs/dialog_windows.h"
@@ -17,14 +17,18 @@ namespace {
 
 using PluginDialogs = display_test;
 
-// The editor window of another process.
-std::optional<process_window> wait_for_tool_editor()
+// The tool's process, once its shell has written the id it hands on with
+// exec; then its editor window. Another program's editor on the same X
+// server is not the tool's.
+std::optional<process_window> wait_for_tool_editor(const std::string& process_file)
 {
-    const long self = static_cast<long>(::getpid());
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    long process = 0;
     while (std::chrono::steady_clock::now() < end) {
-        for (const auto& w : win32::test::process_windows(0))
-            if (w.viewable && w.title == editor_title && w.process != self) return w;
+        if (process == 0) std::ifstream(process_file) >> process;
+        if (process != 0)
+            for (const auto& w : win32::test::process_windows(process))
+                if (w.viewable && w.title == editor_title) return w;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
@@ -42,11 +46,13 @@ TEST_F(PluginDialogs, TheRenderToolOpensTheEditorAndWritesTheEdit)
     tools::save_png(folder / "in.png", picture);
     test::command_result result{-1, {}};
     std::thread tool([&] {
-        result = test::run_command(std::string("LSAN_OPTIONS=suppressions=") + LUMIVEX_FONTCONFIG_SUPPRESSIONS + " " +
+        // The shell writes its process id and becomes the tool.
+        result = test::run_command("echo $$ >'" + (folder / "tool.pid") +
+                                   "'; LSAN_OPTIONS=suppressions=" + LUMIVEX_FONTCONFIG_SUPPRESSIONS + " exec " +
                                    LUMIVEX_RENDER_TOOL + " --plugin " + LUMIVEX_OFX_BUNDLE + " --input " +
                                    (folder / "in.png") + " --output " + (folder / "out.png") + " --editor");
     });
-    auto editor = wait_for_tool_editor();
+    auto editor = wait_for_tool_editor(folder / "tool.pid");
     std::uint32_t shown = 0;
     if (editor) {
         EXPECT_NE(editor->owner_x_window, 0u) << "owned by the tool's main window";
