@@ -10,7 +10,8 @@
 # - The test code is every object whose source lies under tests/
 #   (compile_commands.json), and the test-only objects and archives given.
 #   Every other object of the build (the libraries, the tools, the
-#   benchmarks) is not a test: its calls count.
+#   benchmarks) is not a test: its calls count. With any object of tests/
+#   not built the check fails: the test code would not be known.
 # - The functions looked at are the global ones a shipped object of our own
 #   defines, less the copies of the standard library's templates (std::,
 #   __gnu_cxx::) that every object carries.
@@ -66,20 +67,31 @@ keyed='
 compile_db=$build/compile_commands.json
 [ -f "$compile_db" ] || { echo "$compile_db: missing (CMAKE_EXPORT_COMPILE_COMMANDS)"; exit 1; }
 printf '%s\n' "${extra_tests[@]}" >"$work/extra_tests"
-awk -v tests="$source/tests/" -v build="$build" '
+awk -v tests="$source/tests/" '
     NR == FNR { extra[$0] = 1; next }
-    # Each entry names the object after -o in its command, then its source.
+    # Each entry names the folder the compiler runs in (the build folder
+    # with Ninja, the folder of each target with Makefiles), the object
+    # after -o in its command, then its source.
+    /^[[:space:]]*"directory":/ { dir = $0; sub(/^[^:]*:[[:space:]]*"/, "", dir); sub(/",?[[:space:]]*$/, "", dir) }
     /^[[:space:]]*"command":/ { out = $0; sub(/.* -o /, "", out); sub(/ .*/, "", out) }
     /^[[:space:]]*"file":/ {
         file = $0; sub(/^[^:]*:[[:space:]]*"/, "", file); sub(/",?[[:space:]]*$/, "", file)
-        out = out ~ /^\// ? out : build "/" out
-        print (index(file, tests) == 1 || (out in extra) ? "test " : "other ") out
+        out = out ~ /^\// ? out : dir "/" out
+        print (index(file, tests) == 1 ? "tests " : (out in extra) ? "test " : "other ") out
     }' "$work/extra_tests" "$compile_db" >"$work/objects"
-{ awk '$1 == "test" { print $2 }' "$work/objects"; cat "$work/extra_tests"; } | sort -u >"$work/test_objects"
-# Only what was built: with no test code at all the check would pass unseen.
+{ awk '$1 != "other" { print $2 }' "$work/objects"; cat "$work/extra_tests"; } | sort -u >"$work/test_objects"
+# Only what was built, and all of what tests/ builds: without it the gtest
+# archives and the test switches alone would stand for the test code, and
+# what only a missing test calls would pass unseen.
 existing() { while IFS= read -r file; do if [ -f "$file" ]; then echo "$file"; fi; done; }
+awk '$1 == "tests" { print $2 }' "$work/objects" | sort -u >"$work/tests_objects"
+comm -23 "$work/tests_objects" <(existing <"$work/tests_objects") >"$work/tests_missing"
+if [ ! -s "$work/tests_objects" ] || [ -s "$work/tests_missing" ]; then
+    echo "test code not built under $build: $(wc -l <"$work/tests_missing") of $(wc -l <"$work/tests_objects") objects of sources under tests/ missing"
+    head -3 "$work/tests_missing" | sed 's/^/  /'
+    exit 1
+fi
 existing <"$work/test_objects" >"$work/test_built"
-[ -s "$work/test_built" ] || { echo "no test code built under $build"; exit 1; }
 awk '$1 == "other" { print $2 }' "$work/objects" | existing >"$work/other_built"
 
 # Paths in a link map are relative to where the link ran: the build folder
