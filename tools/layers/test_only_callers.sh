@@ -8,10 +8,11 @@
 #   binary's link took in, as its link map lists them (objects, and the
 #   archive members it pulled); system libraries do not count.
 # - The test code is every object whose source lies under tests/
-#   (compile_commands.json), and the test-only objects and archives given.
-#   Every other object of the build (the libraries, the tools, the
-#   benchmarks) is not a test: its calls count. With any object of tests/
-#   not built the check fails: the test code would not be known.
+#   (compile_commands.json), an archive with such an object as a member,
+#   and the test-only objects and archives given. Every other object of the
+#   build (the libraries, the tools, the benchmarks) is not a test: its
+#   calls count. With any object of tests/ not built the check fails: the
+#   test code would not be known.
 # - The functions looked at are the global ones a shipped object of our own
 #   defines, less the copies of the standard library's templates (std::,
 #   __gnu_cxx::) that every object carries.
@@ -100,8 +101,30 @@ resolve() {
     local path=$1 map_dir=$2
     case $path in
     /*) echo "$path" ;;
-    *) if [ -e "$build/$path" ]; then echo "$build/$path"; else echo "$map_dir/$path"; fi ;;
+    *) if [ -e "$build/$path" ]; then echo "$build/$path"; else realpath -ms -- "$map_dir/$path"; fi ;;
     esac
+}
+
+# An archive of our own is test code when a member of it is an object of
+# the test code: the same bytes (member names alone need not be unique).
+while IFS= read -r file; do echo "${file##*/} $file"; done <"$work/test_built" | sort >"$work/test_names"
+touch "$work/archives_judged" "$work/test_archives"
+judge_archives() {
+    local archive count name i dir=$work/extract
+    while IFS= read -r archive; do
+        grep -qxF -- "$archive" "$work/archives_judged" && continue
+        echo "$archive" >>"$work/archives_judged"
+        ar t "$archive" | sort | uniq -c | awk 'NR == FNR { test[$1] = 1; next } ($2 in test) { print $1, $2 }' \
+            "$work/test_names" - | while read -r count name; do
+            for ((i = 1; i <= count; i++)); do
+                rm -rf "$dir" && mkdir "$dir"
+                (cd "$dir" && ar xN "$i" "$archive" "$name")
+                awk -v name="$name" '$1 == name { print $2 }' "$work/test_names" | while IFS= read -r object; do
+                    if cmp -s "$dir/$name" "$object"; then echo "$archive"; fi
+                done
+            done
+        done | sort -u >>"$work/test_archives"
+    done
 }
 
 # The inputs of each binary, as nm -A names them: file, or archive[member].
@@ -134,11 +157,13 @@ while [ $# -gt 0 ]; do
              if ($1 == "member") { member = path; sub(/^[^(]*\(/, "", member); sub(/\)$/, "", member); sub(/\(.*/, "", path) }
              print where[path] (member == "" ? "" : "[" member "]")
          }' "$inputs.paths" "$inputs.map" | sort -u >"$inputs.linked"
-    # Test code linked in: one of its objects, or a test-only archive or library.
+    # Test code linked in: one of its objects, a test-only archive or
+    # library, or an archive built from test code.
+    sed 's/\[.*//' "$inputs.linked" | awk -v build="$build/" 'index($0, build) == 1 && /\.a$/' | sort -u | judge_archives
     awk -v binary="$binary" 'NR == FNR { test[$0] = 1; next }
         { file = $0; sub(/\[.*/, "", file) }
         ($0 in test) || (file in test) { print binary ": links test code " $0; found = 1 }
-        END { exit found ? 1 : 0 }' "$work/test_objects" "$inputs.linked" || status=1
+        END { exit found ? 1 : 0 }' <(cat "$work/test_objects" "$work/test_archives") "$inputs.linked" || status=1
     # Our own objects and archive members (a loaded archive stands for its members).
     awk -v build="$build/" 'index($0, build) == 1 && !/\.(a|so[.0-9]*)$/' "$inputs.linked" >"$inputs"
     cat "$inputs" >>"$work/inputs_all"
