@@ -18,9 +18,12 @@
 #   __gnu_cxx::) that every object carries.
 # - A function is called when an object other than a test names it
 #   (nm -u), or when its own object does: a relocation of that object's code
-#   or data (readelf -r, less the debug and unwind sections), or a call site
-#   or an inlined instance in its debug information (a call the assembler
-#   resolved itself, or one the compiler inlined, leaves no relocation). The variants of one constructor or destructor (complete,
+#   or data (readelf -r, less the debug and unwind sections); or when the
+#   debug information of any object other than a test shows a call site,
+#   an inlined instance or an abstract instance marked inlined (a call the
+#   assembler resolved itself, or one the compiler inlined, leaves no
+#   relocation; an inline function is inlined in objects that do not define
+#   it). The variants of one constructor or destructor (complete,
 #   base, deleting: C1/C2, D0/D1/D2) and the thunks of a virtual function are
 #   one function.
 # - A function that test code names and nothing else calls fails the check,
@@ -195,8 +198,8 @@ awk 'FILENAME == ARGV[1] { test[$0] = 1; next } FILENAME == ARGV[2] { other[$0] 
      ($3 in test) && !($3 in other) && !seen[$1 " " $3]++' "$work/test_calls" "$work/other_calls" "$work/defined" >"$work/candidates"
 
 # Calls inside the defining object: relocations (less debug and unwind
-# sections) and inlined instances. One readelf per file; an archive's
-# members show as "File: archive(member)".
+# sections). One readelf per file; an archive's members show as
+# "File: archive(member)".
 inside_calls() {
     local files=() input archive member out
     # Only the members that define a candidate, each on its own (an
@@ -226,27 +229,57 @@ inside_calls() {
         /^File: / { input = ($2 in name) ? name[$2] : $2; next }
         /^Relocation section/ { skip = ($3 ~ /debug|eh_frame/); next }
         !skip && NF >= 5 && (key($5) in wanted) { print input, key($5) }' "$work/candidates" "$work/member_names" - || true
-    readelf --debug-dump=info "${files[@]}" 2>/dev/null | awk "$keyed"'
+    inlined_calls "${files[@]}"
+}
+
+# Calls the compiler inlined or resolved itself, in any object but the test
+# code's, as its debug information shows them: an inlined instance, a call
+# site, or an abstract instance marked inlined (all the compiler left of a
+# call it inlined and then had no code to keep for). A function defined
+# inline, or inlined from another unit, leaves them in objects that do not
+# define it; only the objects whose strings name a candidate are read.
+# Prints "- <key>": a call anywhere calls every copy.
+inlined_calls() {
+    local files=("$@")
+    awk '{
+        print $2; name = $2
+        sub(/^_ZTh[n]?[0-9]+_/, "_Z", name); sub(/^_ZTv[n]?[0-9]+_[n]?[0-9]+_/, "_Z", name); print name
+        # A constructor or destructor is declared under its unified name.
+        gsub(/C[1-5]E/, "C4E", name); gsub(/C[1-5]I/, "C4I", name); gsub(/C[1-5]B/, "C4B", name)
+        gsub(/D[0-5]E/, "D4E", name); gsub(/D[0-5]I/, "D4I", name); gsub(/D[0-5]B/, "D4B", name); print name
+    }' "$work/candidates" | sort -u >"$work/candidate_names"
+    { xargs -r grep -lF -f "$work/candidate_names" <"$work/other_built" || true; } >"$work/naming"
+    mapfile -t -O ${#files[@]} files <"$work/naming"
+    [ ${#files[@]} -gt 0 ] || return 0
+    readelf --debug-dump=info "${files[@]}" /dev/null 2>/dev/null | awk "$keyed"'
         function offset(text) { gsub(/[<>:]|0x/, "", text); sub(/^0+/, "", text); return text }
-        function flush() {
-            for (d in inlined) {
+        # The function an entry stands for: its own linkage name, or the
+        # one of the entry it completes (a definition of a declaration) or
+        # is an instance of (an abstract instance), in this unit or another.
+        function flush(    d, origin, hops) {
+            for (d in called) {
                 origin = d
-                if (!(origin in named) && (origin in declaration_of)) origin = declaration_of[origin]
-                if (origin in named) print input, named[origin]
+                for (hops = 0; hops < 8 && !(origin in named) && (origin in refers_to); hops++)
+                    origin = refers_to[origin]
+                if (origin in named) print "-", named[origin]
             }
-            split("", named); split("", declaration_of); split("", inlined)
+            split("", named); split("", refers_to); split("", called)
         }
         FILENAME == ARGV[1] { wanted[$3] = 1; next }
-        FILENAME == ARGV[2] { name[$1] = $2; next }
-        /^File: / { flush(); input = ($2 in name) ? name[$2] : $2; next }
+        /^File: / { flush(); next }
         /^ *<[0-9]+><[0-9a-f]+>:/ {
             split($1, parts, "><"); die = offset(parts[2]); tag = $NF; gsub(/[()]/, "", tag); next
         }
-        /DW_AT_linkage_name/ && (key($NF) in wanted) { named[die] = key($NF) }
-        /DW_AT_specification/ { declaration_of[die] = offset($NF) }
-        /DW_AT_abstract_origin/ && tag == "DW_TAG_inlined_subroutine" { inlined[offset($NF)] = 1 }
-        /DW_AT_call_origin/ && (tag == "DW_TAG_call_site" || tag == "DW_TAG_GNU_call_site") { inlined[offset($NF)] = 1 }
-        END { flush() }' "$work/candidates" "$work/member_names" - || true
+        /DW_AT_(MIPS_)?linkage_name/ && (key($NF) in wanted) { named[die] = key($NF) }
+        tag == "DW_TAG_subprogram" && /DW_AT_(specification|abstract_origin)/ { refers_to[die] = offset($NF) }
+        # DW_INL_inlined or DW_INL_declared_inlined: inlined into a caller.
+        tag == "DW_TAG_subprogram" && /DW_AT_inline/ {
+            value = $0; sub(/.*DW_AT_inline[[:space:]]*:[[:space:]]*/, "", value)
+            if (value + 0 == 1 || value + 0 == 3) called[die] = 1
+        }
+        /DW_AT_abstract_origin/ && (tag == "DW_TAG_inlined_subroutine" || tag == "DW_TAG_GNU_call_site") { called[offset($NF)] = 1 }
+        /DW_AT_call_origin/ && (tag == "DW_TAG_call_site" || tag == "DW_TAG_GNU_call_site") { called[offset($NF)] = 1 }
+        END { flush() }' "$work/candidates" - || true
 }
 inside_calls | sort -u >"$work/inside"
 
@@ -255,7 +288,7 @@ inside_calls | sort -u >"$work/inside"
 grep -v -e '^#' -e '^$' "$(dirname "$0")/test_only_api.txt" | sed 's/ # .*//' >"$work/kept_api" || true
 
 # What is left, per binary.
-awk 'NR == FNR { inside[$1 " " $2] = 1; next } !(($1 " " $3) in inside) { print $1, $2 }' \
+awk 'NR == FNR { inside[$1 " " $2] = 1; next } !(($1 " " $3) in inside) && !(("- " $3) in inside) { print $1, $2 }' \
     "$work/inside" "$work/candidates" >"$work/test_only"
 paste -d' ' "$work/test_only" <(cut -d' ' -f2 "$work/test_only" | c++filt) >"$work/test_only_named"
 index=0
