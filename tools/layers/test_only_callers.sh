@@ -29,6 +29,9 @@
 # - A function that test code names and nothing else calls fails the check,
 #   unless test_only_api.txt keeps it as a layer's interface; so does a
 #   binary whose link took in test code.
+# - Shipped objects without debug information (a Release build) cannot show
+#   inlined calls: the check then judges only the test code linked in, says
+#   so and exits 77, which ctest counts as skipped.
 # Prints each failure with the binary. One nm and one readelf per file, so
 # the whole check takes seconds. Usage:
 #   test_only_callers.sh <build folder> <source folder> <test-only object or archive>... -- <binary> <link map>...
@@ -175,6 +178,17 @@ touch "$work/inputs_all"
 [ -s "$work/inputs_all" ] || exit 1
 sort -u -o "$work/inputs_all" "$work/inputs_all"
 sed 's/\[.*//' "$work/inputs_all" | sort -u >"$work/shipped_files"
+
+# Without debug information a call the compiler inlined leaves no trace, and
+# which functions only tests call cannot be judged: say so, and exit 77 (a
+# skip) once the test code linked in is known to be none.
+debug_sections=$({ xargs -r readelf -SW <"$work/shipped_files" 2>/dev/null || true; } | grep -c ' \.debug_info ' || true)
+if [ "$debug_sections" -eq 0 ]; then
+    [ $status -eq 0 ] || exit 1
+    echo "test code: none linked in ${#binaries[@]} shipped binaries"
+    echo "skipped: the shipped objects carry no debug information to show the calls the compiler inlined, so which functions only tests call is not judged (a build with -g, such as RelWithDebInfo, judges it)"
+    exit 77
+fi
 
 # nm -A -P of a list of files: input name, symbol, type, as the inputs lists
 # name them (an archive's members as archive[member]).
