@@ -285,7 +285,7 @@ inlined_calls() {
             split($1, parts, "><"); die = offset(parts[2]); tag = $NF; gsub(/[()]/, "", tag); next
         }
         /DW_AT_(MIPS_)?linkage_name/ && (key($NF) in wanted) { named[die] = key($NF) }
-        tag == "DW_TAG_subprogram" && /DW_AT_(specification|abstract_origin)/ { refers_to[die] = offset($NF) }
+        tag == "DW_TAG_subprogram" && /DW_AT_specification|DW_AT_abstract_origin/ { refers_to[die] = offset($NF) }
         # DW_INL_inlined or DW_INL_declared_inlined: inlined into a caller.
         tag == "DW_TAG_subprogram" && /DW_AT_inline/ {
             value = $0; sub(/.*DW_AT_inline[[:space:]]*:[[:space:]]*/, "", value)
