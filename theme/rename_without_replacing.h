@@ -9,8 +9,8 @@ namespace zt1 {
 
 // renameat2 with RENAME_NOREPLACE; where the file system refuses the flag
 // (EINVAL, ENOSYS), link_without_replacing; where it has no hard links either
-// (EPERM, EOPNOTSUPP, ENOSYS), the name checked free and then renamed, the
-// one form there that a file taking the name in between is not safe from.
+// (EPERM, EOPNOTSUPP, ENOSYS), the name checked free and then renamed: only
+// there can a file that takes the name between the two be replaced.
 // 0, or the errno of the failure: EEXIST when `to` was taken. On failure
 // `from` stays where it was.
 int rename_without_replacing(const std::string& from, const std::string& to);
